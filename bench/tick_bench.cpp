@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "body_sweep.h"
+
+namespace {
+
+class NullCanvas : public Canvas {
+public:
+    void point(double, double, Rgb) override {}
+    void line(double, double, double, double, Rgb) override {}
+};
+
+// Fifty bodies on a wide ring that neither merge nor leave during the run:
+// the worst case of the tick's double loop.
+BodyTable fullRing()
+{
+    BodyTable t;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        double angle = k * 2 * 3.14159265 / kLastSlot;
+        t.m[k] = 1;
+        t.mx[k] = 3800 + 3000 * std::cos(angle);
+        t.my[k] = 3800 + 3000 * std::sin(angle);
+    }
+    return t;
+}
+
+void BM_SweepFiftyBodies(benchmark::State& state)
+{
+    NullCanvas canvas;
+    BodyTable start = fullRing();
+    BodyTable t = start;
+    int ticks = 0;
+    for (auto _ : state) {
+        sweepBodies(t, {100, Extent{7695, 7785}, canvas, [] {}});
+        if (++ticks == 100) {
+            t = start;
+            ticks = 0;
+        }
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_SweepFiftyBodies);
+
+}  // namespace

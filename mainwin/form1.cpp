@@ -1,0 +1,230 @@
+#include "form1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "body_sweep.h"
+#include "form2.h"
+#include "geometry.h"
+#include "recentring.h"
+#include "start_scene.h"
+#include "window_icon.h"
+
+namespace {
+
+constexpr QSize kClientPixels{507, 488};
+constexpr int kTickIntervalMs = 10;
+constexpr int kRecentringIntervalMs = 1000;
+
+double twips(qreal pixels)
+{
+    return pixelsToTwips(pixels);
+}
+
+}  // namespace
+
+Form1::Form1(TimerMode timerMode)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      timerMode_(timerMode),
+      surface_(kClientPixels, Qt::black),
+      timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
+      timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
+{
+    setWindowTitle(QStringLiteral("Veltrisa"));
+    setWindowIcon(makeWindowIcon());
+    setGeometry(QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
+    setFixedSize(kClientPixels);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    Form_Load();
+    timer1_.setEnabled(true);
+    timer2_.setEnabled(true);
+}
+
+Form1::~Form1() = default;
+
+Form2& Form1::panel()
+{
+    if (!panel_)
+        panel_ = std::make_unique<Form2>(this, *this, timerMode_);
+    return *panel_;
+}
+
+void Form1::Form_Load()
+{
+    G = 100;
+    appendMassRows();
+    buildStartScene(table_, outerSize(), G);
+    gesture_.setting = false;
+    relistMasses();
+}
+
+// Zeroes the bodies' masses and positions and gives every slot its row.
+// Velocities stay as they are.
+void Form1::appendMassRows()
+{
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        table_.m[k] = 0;
+        table_.mx[k] = 0;
+        table_.my[k] = 0;
+        panel().List1->addItem(QString::number(table_.m[k]));
+    }
+}
+
+void Form1::Form_Unload(int&)
+{
+    endProgram();
+}
+
+// No handler of either window may run once the main window is closed, so
+// every timer stops before the event loop is told to finish.
+void Form1::endProgram()
+{
+    timer1_.halt();
+    timer2_.halt();
+    if (panel_) {
+        panel_->Timer1.halt();
+        panel_->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+void Form1::Timer1_Timer()
+{
+    gesture_.refreshBand(*this);
+    recentring_switch();
+    sweepBodies(table_, {.G = static_cast<double>(G),
+                         .window = outerSize(),
+                         .canvas = *this,
+                         .massesChanged = [this] { relistMasses(); }});
+}
+
+// Set on every tick; the timer keeps its countdown when the flag is unchanged.
+void Form1::recentring_switch()
+{
+    timer2_.setEnabled(panel().Check1->isChecked());
+}
+
+void Form1::Timer2_Timer()
+{
+    gravity_center();
+}
+
+void Form1::gravity_center()
+{
+    GravityOffset offset = recentre(table_, outerSize(), *this);
+    gx = offset.gx;
+    gy = offset.gy;
+}
+
+void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double X, double Y)
+{
+    if (Button == Qt::RightButton) {
+        setmenu();
+        return;
+    }
+    gesture_.press(X, Y);
+}
+
+void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, double Y)
+{
+    gesture_.move(X, Y);
+}
+
+void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
+{
+    gesture_.release(table_, X, Y, *this);
+    relistMasses();
+}
+
+void Form1::setmenu()
+{
+    relistMasses();
+    Form2& p = panel();
+    p.open();
+    p.Text1->setText(QString::number(timer2_.interval()));
+}
+
+void Form1::relistMasses()
+{
+    panel().relist_masses(table_.m);
+}
+
+void Form1::letm(int i)
+{
+    table_.m[i] = panel().getm(i);
+}
+
+void Form1::letmx(int i)
+{
+    table_.mx[i] = panel().getmx(i);
+}
+
+void Form1::letmy(int i)
+{
+    table_.my[i] = panel().getmy(i);
+}
+
+void Form1::letvx(int i)
+{
+    table_.vx[i] = panel().getvx(i);
+}
+
+void Form1::letvy(int i)
+{
+    table_.vy[i] = panel().getvy(i);
+}
+
+Extent Form1::outerSize() const
+{
+    return outerExtentOfClient(kClientPixels);
+}
+
+void Form1::point(double x, double y, Rgb colour)
+{
+    surface_.point(x, y, colour);
+    update();
+}
+
+void Form1::line(double x1, double y1, double x2, double y2, Rgb colour)
+{
+    surface_.line(x1, y1, x2, y2, colour);
+    update();
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_.image());
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    Form_MouseDown(event->button(), event->modifiers(), twips(event->position().x()),
+                   twips(event->position().y()));
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    Form_MouseMove(event->buttons(), event->modifiers(), twips(event->position().x()),
+                   twips(event->position().y()));
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    Form_MouseUp(event->button(), event->modifiers(), twips(event->position().x()),
+                 twips(event->position().y()));
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    int cancel = 0;
+    Form_Unload(cancel);
+    event->accept();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "body_table.h"
+#include "canvas.h"
+#include "launch_gesture.h"
+#include "main_window_link.h"
+#include "twip_surface.h"
+#include "ui_timer.h"
+
+class Form2;
+
+// The main window: home of the body table, the 10 ms simulation tick, the
+// launch gestures and the right click that opens the settings panel. It
+// draws into an image of its client area that is never cleared; bodies are
+// erased by drawing them again in black.
+class Form1 : public QWidget, public Canvas, public MainWindowLink {
+public:
+    explicit Form1(TimerMode timerMode = TimerMode::Live);
+    ~Form1() override;
+
+    void Form_Load();
+    void Form_Unload(int& Cancel);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
+    void Form_MouseMove(Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, double X, double Y);
+    void Form_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
+
+    // Rewrites the mass list from the body table and opens the panel.
+    void setmenu();
+    void gravity_center();
+
+    Mass getm(int i) const override { return table_.m[i]; }
+    double getmx(int i) const override { return table_.mx[i]; }
+    double getmy(int i) const override { return table_.my[i]; }
+    double getvx(int i) const override { return table_.vx[i]; }
+    double getvy(int i) const override { return table_.vy[i]; }
+
+    // Copy one slot from the panel's mirror into the body table.
+    void letm(int i);
+    void letmx(int i);
+    void letmy(int i);
+    void letvx(int i);
+    void letvy(int i);
+
+    Extent outerSize() const override;
+    UiTimer& Timer2() override { return timer2_; }
+    UiTimer& Timer1() { return timer1_; }
+
+    void point(double x, double y, Rgb colour) override;
+    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+
+    // Created hidden at the first use of the mass list.
+    Form2& panel();
+
+    const QImage& drawing() const { return surface_.image(); }
+    const LaunchGesture& gesture() const { return gesture_; }
+
+    int G = 0;
+    double gx = 0;   // offset of the centre of gravity from the window centre
+    double gy = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void relistMasses();
+    void appendMassRows();
+    void recentring_switch();
+    void endProgram();
+
+    TimerMode timerMode_;
+    BodyTable table_;
+    LaunchGesture gesture_;
+    TwipSurface surface_;
+    UiTimer timer1_;
+    UiTimer timer2_;
+    std::unique_ptr<Form2> panel_;
+};

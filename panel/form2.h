@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "body_table.h"
+#include "circle_shape.h"
+#include "main_window_link.h"
+#include "ui_timer.h"
+
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The settings panel: mass list, minimap, read-outs, editing buttons, the
+// velocity dial with its range buttons, and the recentring controls. It lives
+// hidden from the main window's start-up on and is only ever hidden again,
+// never destroyed, so everything on it survives between openings.
+class Form2 : public QWidget {
+public:
+    Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode);
+
+    void Form_Load();
+    void Command1_Click();
+    void Check1_Click();
+    void Command4_Click(short Index);
+    void Picture2_MouseMove(int Button, int Shift, double X, double Y);
+    void Timer1_Timer();
+    void List1_Click();
+
+    // The panel's own copy of the body table, read by the main window's pulls.
+    Mass getm(int i) const { return mirror_.m[i]; }
+    double getmx(int i) const { return mirror_.mx[i]; }
+    double getmy(int i) const { return mirror_.my[i]; }
+    double getvx(int i) const { return mirror_.vx[i]; }
+    double getvy(int i) const { return mirror_.vy[i]; }
+
+    // The selected row + 1; 0 while no row is selected.
+    int selectedSlot() const;
+
+    // Rewrites the text of every row from the given masses, slot k in row
+    // k - 1. Only texts change: the selection stays and no selection handler
+    // runs.
+    void relist_masses(const std::array<Mass, kSlotCount>& source);
+
+    // Shows the panel, enabled for input, modeless.
+    void open();
+    // Hides the panel and disables it for input.
+    void dismiss();
+
+    PictureBox* Picture1;
+    QListWidget* List1;
+    QLabel* Label3;
+    QLabel* itix;
+    QLabel* itiy;
+    QLabel* Label6;
+    QLabel* sokx;
+    QLabel* soky;
+    QPushButton* Command6;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    PictureBox* Picture2;
+    const CircleShape Shape1{0, 0, 1575, 1575};
+    QPushButton* Command5;
+    QCheckBox* Check1;
+    QLabel* Label2;
+    QLineEdit* Text1;
+    QLabel* Label1;
+    QPushButton* Command1;
+    std::array<QPushButton*, 3> Command4;
+    QLabel* Label4;
+
+    double msx = 0;   // last mouse position over the dial, twips of Picture2
+    double msy = 0;
+    int range = 1;    // dial full scale: 1, 10 or 100 twips per tick
+    int G = 0;
+    UiTimer Timer1;
+
+private:
+    void buildControls();
+    void buildLabels();
+    void buildButtons();
+    void buildRecentringLine();
+    void buildPictures();
+    void connectHandlers();
+
+    void refresh();
+    void copyTableIntoMirror(int k);
+    void drawMinimapPoint(int k, int selected);
+    void showReadouts(int s);
+    void drawNeedle(int s);
+
+    MainWindowLink& main_;
+    BodyTable mirror_;
+};

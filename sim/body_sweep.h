@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "body_table.h"
+#include "canvas.h"
+#include "extent.h"
+
+// Everything one sweep needs besides the table itself.
+struct SweepContext {
+    double G = 100;
+    Extent window;                        // outer size of the main window
+    Canvas& canvas;
+    std::function<void()> massesChanged;  // after every merge and removal
+};
+
+// One simulation step over slots 1 to 50, in place: when body i's turn comes,
+// lower slots have already moved this tick and higher ones have not, so the
+// pulls of a pair are taken at different moments and need not balance.
+// Each body is pulled by (or absorbs) every other body, then erased, moved,
+// and either drawn in its mass colour or dropped for having left the window.
+void sweepBodies(BodyTable& table, const SweepContext& context);

@@ -1,0 +1,10 @@
+#include "body_table.h"
+
+int BodyTable::firstEmptySlot() const
+{
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        if (m[k] == 0)
+            return k;
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "launch_gesture.h"
+
+namespace {
+
+constexpr double kLaunchScale = 100;
+
+}  // namespace
+
+void LaunchGesture::press(double x, double y)
+{
+    setx = x;
+    sety = y;
+    setting = true;
+}
+
+void LaunchGesture::move(double x, double y)
+{
+    msx = x;
+    msy = y;
+}
+
+void LaunchGesture::refreshBand(Canvas& canvas)
+{
+    if (!setting)
+        return;
+    canvas.line(omsx, omsy, setx, sety, kBlack);
+    canvas.line(msx, msy, setx, sety, kWhite);
+    omsx = msx;
+    omsy = msy;
+}
+
+void LaunchGesture::release(BodyTable& t, double x, double y, Canvas& canvas)
+{
+    if (setting) {
+        int k = t.firstEmptySlot();
+        if (k != 0) {
+            t.m[k] = 1;
+            t.mx[k] = setx;
+            t.my[k] = sety;
+            t.vx[k] = (x - setx) / kLaunchScale;
+            t.vy[k] = (y - sety) / kLaunchScale;
+        }
+    }
+    setting = false;
+    canvas.line(omsx, omsy, setx, sety, kBlack);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "body_table.h"
+#include "canvas.h"
+
+// The main window's drag state. A left or middle press starts launch mode at
+// the drag start; every tick redraws the rubber band from the mouse back to
+// the drag start; any release launches a body of mass 1 from the drag start
+// with the drag vector / 100 as its velocity. Nothing here is ever reset
+// between drags: each value keeps what the last drag left.
+struct LaunchGesture {
+    bool setting = false;    // launch mode
+    double setx = 0;         // drag start
+    double sety = 0;
+    double msx = 0;          // last mouse position over the window
+    double msy = 0;
+    double omsx = 0;         // mouse end of the band as last drawn
+    double omsy = 0;
+
+    void press(double x, double y);
+    void move(double x, double y);
+
+    // Erases last tick's band and draws the current one; only in launch mode.
+    void refreshBand(Canvas& canvas);
+
+    // Ends launch mode; launches into the first empty slot if launch mode was
+    // on and a slot is free. The band is erased by drawing exactly the line
+    // last drawn, mouse end first, in black.
+    void release(BodyTable& table, double x, double y, Canvas& canvas);
+};

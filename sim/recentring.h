@@ -1,0 +1,18 @@
+#pragma once
+
+#include "body_table.h"
+#include "canvas.h"
+#include "extent.h"
+
+// Where the centre of gravity was, relative to the window centre, before the
+// last recentring moved it there.
+struct GravityOffset {
+    double gx = 0;
+    double gy = 0;
+};
+
+// Moves every body by one common offset so that the centre of gravity lies at
+// the window centre, and takes the centre of mass's velocity off every body,
+// so that the system as a whole comes to rest. Each body is erased and drawn
+// again at its new place. An empty table is left alone.
+GravityOffset recentre(BodyTable& table, Extent window, Canvas& canvas);

@@ -1,0 +1,80 @@
+#include "recentring.h"
+
+#include <gtest/gtest.h>
+
+#include "mass_colour.h"
+#include "recording_canvas.h"
+
+namespace {
+
+constexpr Extent kWindow{800, 600};
+
+void place(BodyTable& t, int k, Mass m, double x, double y, double vx, double vy)
+{
+    t.m[k] = m;
+    t.mx[k] = x;
+    t.my[k] = y;
+    t.vx[k] = vx;
+    t.vy[k] = vy;
+}
+
+TEST(Recentring, MovesTheCentreOfGravityToTheWindowCentreAndStopsIt)
+{
+    BodyTable t;
+    RecordingCanvas canvas;
+    place(t, 1, 3, 100, 100, 2, 0);
+    place(t, 4, 1, 500, 100, -2, 4);
+    place(t, 2, 0, 50, 60, 7, 8);  // empty: stale values stay as they are
+
+    GravityOffset offset = recentre(t, kWindow, canvas);
+
+    EXPECT_DOUBLE_EQ(offset.gx, -200);
+    EXPECT_DOUBLE_EQ(offset.gy, -200);
+    EXPECT_DOUBLE_EQ(t.mx[1], 300);
+    EXPECT_DOUBLE_EQ(t.my[1], 300);
+    EXPECT_DOUBLE_EQ(t.vx[1], 1);
+    EXPECT_DOUBLE_EQ(t.vy[1], -1);
+    EXPECT_DOUBLE_EQ(t.mx[4], 700);
+    EXPECT_DOUBLE_EQ(t.my[4], 300);
+    EXPECT_DOUBLE_EQ(t.vx[4], -3);
+    EXPECT_DOUBLE_EQ(t.vy[4], 3);
+    EXPECT_EQ(t.mx[2], 50);
+    EXPECT_EQ(t.vy[2], 8);
+    EXPECT_EQ(t.m[1], 3);
+
+    using P = RecordingCanvas::Point;
+    std::vector<P> expected{{100, 100, kBlack}, {300, 300, massColour(3)},
+                            {500, 100, kBlack}, {700, 300, massColour(1)}};
+    EXPECT_EQ(canvas.points, expected);
+}
+
+TEST(Recentring, ASingleBodyGoesToTheCentreAndComesToRest)
+{
+    BodyTable t;
+    RecordingCanvas canvas;
+    place(t, 7, 5, 10, 20, 3, -4);
+
+    recentre(t, kWindow, canvas);
+
+    EXPECT_DOUBLE_EQ(t.mx[7], 400);
+    EXPECT_DOUBLE_EQ(t.my[7], 300);
+    EXPECT_DOUBLE_EQ(t.vx[7], 0);
+    EXPECT_DOUBLE_EQ(t.vy[7], 0);
+}
+
+TEST(Recentring, AnEmptyTableIsLeftAloneAndNothingIsDrawn)
+{
+    BodyTable t;
+    RecordingCanvas canvas;
+    place(t, 3, 0, 10, 20, 3, -4);
+
+    GravityOffset offset = recentre(t, kWindow, canvas);
+
+    EXPECT_EQ(offset.gx, 0);
+    EXPECT_EQ(offset.gy, 0);
+    EXPECT_EQ(t.mx[3], 10);
+    EXPECT_EQ(t.vx[3], 3);
+    EXPECT_TRUE(canvas.points.empty());
+}
+
+}  // namespace
