@@ -23,5 +23,8 @@ test: build
 bench: build
 	./$(BUILD)/bench/tick_bench
 
+screenshots: build
+	./$(BUILD)/tests/e2e/veltrisa_screenshots docs
+
 clean:
 	rm -rf $(BUILD)
