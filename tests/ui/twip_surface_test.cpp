@@ -1,1 +1,68 @@
+#include "twip_surface.h"
+
+#include <limits>
+#include <random>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+bool allBlack(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(0, 0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(TwipSurface, APointCoversTheFifteenTwipsOfItsPixel)
+{
+    TwipSurface s(QSize(20, 20), Qt::black);
+    s.point(29.9, 15, kWhite);
+    EXPECT_EQ(s.image().pixel(1, 1), qRgb(255, 255, 255));
+    s.point(15, 29.99, kBlack);
+    EXPECT_TRUE(allBlack(s.image()));
+}
+
+TEST(TwipSurface, ALineDrawnAgainInBlackLeavesNoTrace)
+{
+    TwipSurface s(QSize(100, 80), Qt::black);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-600, 2100);
+    for (int n = 0; n < 200; ++n) {
+        double x1 = coordinate(random), y1 = coordinate(random);
+        double x2 = coordinate(random), y2 = coordinate(random);
+        s.line(x1, y1, x2, y2, kWhite);
+        s.line(x1, y1, x2, y2, kBlack);
+        ASSERT_TRUE(allBlack(s.image())) << "line " << n;
+    }
+}
+
+TEST(TwipSurface, DrawingFarOutsideOrWithNonNumbersIsClippedSafely)
+{
+    TwipSurface s(QSize(10, 10), Qt::black);
+    double nan = std::numeric_limits<double>::quiet_NaN();
+    double huge = 1e300;
+    s.point(-15, 0, kWhite);
+    s.point(150, 0, kWhite);
+    s.point(nan, nan, kWhite);
+    s.point(huge, -huge, kWhite);
+    s.line(-huge, -huge, huge, -huge, kWhite);
+    s.line(nan, 0, 0, nan, kWhite);
+    EXPECT_TRUE(allBlack(s.image()));
+    s.line(-huge, 0, huge, 0, kWhite);
+    EXPECT_EQ(s.image().pixel(5, 0), qRgb(255, 255, 255));
+}
+
+TEST(TwipSurface, ClearFillsWithItsClearColour)
+{
+    TwipSurface s(QSize(4, 4), Qt::transparent);
+    s.line(0, 0, 45, 45, kWhite);
+    s.clear();
+    EXPECT_EQ(s.image().pixelColor(2, 2).alpha(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "form1.h"
+
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "form2.h"
+
+namespace {
+
+// Mouse events on a shown main window, in pixels; the handlers see twips.
+class Form1Mouse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
+
+    void press(Qt::MouseButton b, QPoint p) { QTest::mousePress(&f, b, {}, p); }
+    void release(Qt::MouseButton b, QPoint p) { QTest::mouseRelease(&f, b, {}, p); }
+    void move(QPoint p) { QTest::mouseMove(&f, p); }
+    QString row(int r) { return f.panel().List1->item(r)->text(); }
+
+    Form1 f{TimerMode::Manual};
+};
+
+TEST_F(Form1Mouse, ALeftDragLaunchesFromTheDragStartWithTheDragVectorOverHundred)
+{
+    press(Qt::LeftButton, {100, 200});
+    move({150, 180});
+    release(Qt::LeftButton, {150, 180});
+
+    EXPECT_EQ(f.getm(3), 1);
+    EXPECT_EQ(f.getmx(3), 1500);
+    EXPECT_EQ(f.getmy(3), 3000);
+    EXPECT_DOUBLE_EQ(f.getvx(3), 7.5);
+    EXPECT_DOUBLE_EQ(f.getvy(3), -3);
+    EXPECT_EQ(row(2), "1");
+    EXPECT_FALSE(f.gesture().setting);
+}
+
+TEST_F(Form1Mouse, AMiddleDragLaunchesLikeALeftOne)
+{
+    press(Qt::MiddleButton, {10, 20});
+    release(Qt::MiddleButton, {30, 20});
+
+    EXPECT_EQ(f.getm(3), 1);
+    EXPECT_EQ(f.getmx(3), 150);
+    EXPECT_DOUBLE_EQ(f.getvx(3), 3);
+}
+
+TEST_F(Form1Mouse, ARightClickOpensThePanelAndLaunchesNothing)
+{
+    press(Qt::RightButton, {100, 100});
+    EXPECT_TRUE(f.panel().isVisible());
+    EXPECT_TRUE(f.panel().isEnabled());
+    release(Qt::RightButton, {100, 100});
+
+    EXPECT_EQ(f.getm(3), 0);
+    EXPECT_FALSE(f.gesture().setting);
+}
+
+TEST_F(Form1Mouse, ARightPressDuringADragOpensThePanelAndItsReleaseLaunches)
+{
+    press(Qt::LeftButton, {100, 100});
+    press(Qt::RightButton, {120, 100});
+    EXPECT_TRUE(f.panel().isVisible());
+    EXPECT_TRUE(f.gesture().setting);
+
+    release(Qt::RightButton, {140, 110});
+    release(Qt::LeftButton, {300, 300});
+
+    EXPECT_EQ(f.getm(3), 1);
+    EXPECT_EQ(f.getmx(3), 1500);
+    EXPECT_DOUBLE_EQ(f.getvx(3), 6);
+    EXPECT_DOUBLE_EQ(f.getvy(3), 1.5);
+    EXPECT_EQ(f.getm(4), 0) << "the launching button's release finds launch mode off";
+}
+
+TEST_F(Form1Mouse, WithAllFiftySlotsTakenADragCreatesNothing)
+{
+    for (int k = 3; k <= kLastSlot; ++k) {
+        f.Form_MouseDown(Qt::LeftButton, {}, 100.0 * k, 100);
+        f.Form_MouseUp(Qt::LeftButton, {}, 100.0 * k, 100);
+    }
+    ASSERT_EQ(f.getm(kLastSlot), 1);
+    double lastX = f.getmx(kLastSlot);
+
+    press(Qt::LeftButton, {10, 10});
+    release(Qt::LeftButton, {40, 10});
+
+    for (int k = 3; k <= kLastSlot; ++k)
+        EXPECT_EQ(row(k - 1), "1");
+    EXPECT_EQ(f.getmx(kLastSlot), lastX);
+    EXPECT_FALSE(f.gesture().setting);
+}
+
+TEST_F(Form1Mouse, TheBandFollowsTheMouseAtTheTickAndTheReleaseErasesItPixelForPixel)
+{
+    f.Timer1_Timer();
+    QImage before = f.drawing();
+
+    press(Qt::LeftButton, {50, 400});
+    move({200, 350});
+    f.Timer1_Timer();
+    move({220, 330});
+    f.Timer1_Timer();
+    QImage withBand = f.drawing();
+    release(Qt::LeftButton, {230, 320});
+    QImage after = f.drawing();
+
+    int bandPixels = 0;
+    for (int y = 0; y < withBand.height(); ++y) {
+        for (int x = 0; x < withBand.width(); ++x) {
+            bool band = withBand.pixel(x, y) == qRgb(255, 255, 255) &&
+                        before.pixel(x, y) != qRgb(255, 255, 255);
+            if (!band)
+                continue;
+            ++bandPixels;
+            ASSERT_EQ(after.pixel(x, y), qRgb(0, 0, 0)) << "band pixel left at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(bandPixels, 150);
+    EXPECT_EQ(withBand.pixel(220, 330), qRgb(255, 255, 255));
+    EXPECT_EQ(withBand.pixel(50, 400), qRgb(255, 255, 255));
+}
+
+TEST_F(Form1Mouse, MovingWithoutAButtonDrawsNothing)
+{
+    f.Timer1_Timer();
+    QImage before = f.drawing();
+    move({100, 100});
+    move({300, 200});
+
+    EXPECT_EQ(f.gesture().msx, 4500);
+    EXPECT_EQ(f.gesture().msy, 3000);
+    EXPECT_EQ(f.drawing(), before);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "form2.h"
+#include "mass_colour.h"
+#include "picture_box.h"
+
+namespace {
+
+// Stands in for the main window, so that each test sets the body table it
+// needs without running the simulation.
+class FakeMain : public MainWindowLink {
+public:
+    Mass getm(int i) const override { return table.m[i]; }
+    double getmx(int i) const override { return table.mx[i]; }
+    double getmy(int i) const override { return table.my[i]; }
+    double getvx(int i) const override { return table.vx[i]; }
+    double getvy(int i) const override { return table.vy[i]; }
+    Extent outerSize() const override { return {7695, 7785}; }
+    UiTimer& Timer2() override { return timer2; }
+
+    void place(int k, Mass m, double x, double y, double vx, double vy)
+    {
+        table.m[k] = m;
+        table.mx[k] = x;
+        table.my[k] = y;
+        table.vx[k] = vx;
+        table.vy[k] = vy;
+    }
+
+    BodyTable table;
+    UiTimer timer2{1000, Qt::PreciseTimer, TimerMode::Manual, [] {}};
+};
+
+QRgb rgb(Rgb c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
+
+class PanelRefresh : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int k = kFirstSlot; k <= kLastSlot; ++k)
+            panel.List1->addItem("0");
+    }
+
+    void select(int slot) { panel.List1->item(slot - 1)->setSelected(true); }
+
+    // Where a body at (x, y) twips of the main window lands on the minimap.
+    QRgb minimapAt(double x, double y)
+    {
+        return panel.Picture1->drawing().pixel(static_cast<int>(x * 2295 / 7695 / 15),
+                                               static_cast<int>(y * 2175 / 7785 / 15));
+    }
+
+    QRgb dialAt(int x, int y) { return panel.Picture2->drawing().pixel(x, y); }
+
+    FakeMain main;
+    Form2 panel{nullptr, main, TimerMode::Manual};
+};
+
+TEST_F(PanelRefresh, CopiesEverySlotButSlotZeroIntoTheMirror)
+{
+    main.place(0, 9, 1, 2, 3, 4);
+    main.place(4, 3, 100, 200, 1.5, -2.5);
+    main.place(9, 0, 11, 22, 33, 44);  // empty: copied all the same
+    panel.Timer1_Timer();
+
+    EXPECT_EQ(panel.getm(4), 3);
+    EXPECT_EQ(panel.getmx(4), 100);
+    EXPECT_EQ(panel.getmy(4), 200);
+    EXPECT_EQ(panel.getvx(4), 1.5);
+    EXPECT_EQ(panel.getvy(4), -2.5);
+    EXPECT_EQ(panel.getmx(9), 11);
+    EXPECT_EQ(panel.getvy(9), 44);
+    EXPECT_EQ(panel.getm(0), 0);
+    EXPECT_EQ(panel.getmx(0), 0);
+}
+
+TEST_F(PanelRefresh, TheMinimapShowsEveryBodyInItsMassColourAndTheSelectedOneGreen)
+{
+    main.place(1, 150, 3847.5, 3892.5, 0, 0);
+    main.place(2, 50, 1000, 1000, 0, 0);
+    main.place(3, 1, 6000, 7000, 0, 0);
+    select(2);
+    panel.Timer1_Timer();
+
+    EXPECT_EQ(minimapAt(3847.5, 3892.5), qRgb(255, 255, 255));
+    EXPECT_EQ(minimapAt(1000, 1000), qRgb(0, 200, 0));
+    EXPECT_EQ(minimapAt(6000, 7000), rgb(massColour(1)));
+
+    panel.List1->clearSelection();
+    panel.Timer1_Timer();
+    EXPECT_EQ(minimapAt(1000, 1000), rgb(massColour(50)));
+    EXPECT_EQ(panel.Picture1->drawing().pixel(100, 10), qRgba(0, 0, 0, 0)) << "cleared each time";
+}
+
+TEST_F(PanelRefresh, AHigherSlotAtTheSamePlaceCoversTheSelectedGreen)
+{
+    main.place(2, 1, 1000, 1000, 0, 0);
+    main.place(5, 100, 1000, 1000, 0, 0);
+    select(2);
+    panel.Timer1_Timer();
+
+    EXPECT_EQ(minimapAt(1000, 1000), qRgb(255, 255, 255));
+}
+
+struct ReadoutCase {
+    double x, y, vx, vy;
+    const char *itix, *itiy, *sokx, *soky;
+};
+
+TEST_F(PanelRefresh, TheReadoutsRoundDownToWholeTwipsAndHundredthsOfATwipPerTick)
+{
+    const ReadoutCase cases[] = {
+        {38.5, -12.2, 0.299, -0.001, "38", "-13", "0.29", "-0.01"},
+        {380, 0, 0.25, -0.0, "380", "0", "0.25", "0"},
+        {1234.99, 7, -12, 3, "1234", "7", "-12", "3"},
+    };
+    select(6);
+    for (const ReadoutCase& c : cases) {
+        main.place(6, 1, c.x, c.y, c.vx, c.vy);
+        panel.Timer1_Timer();
+        EXPECT_EQ(panel.itix->text(), c.itix);
+        EXPECT_EQ(panel.itiy->text(), c.itiy);
+        EXPECT_EQ(panel.sokx->text(), c.sokx);
+        EXPECT_EQ(panel.soky->text(), c.soky);
+    }
+}
+
+TEST_F(PanelRefresh, WithNoRowSelectedTheReadoutsShowSlotZeroOfTheMirror)
+{
+    main.place(1, 100, 3000, 3000, 2, 2);
+    panel.Timer1_Timer();
+
+    EXPECT_EQ(panel.itix->text(), "0");
+    EXPECT_EQ(panel.soky->text(), "0");
+}
+
+TEST_F(PanelRefresh, TheNeedleScalesTheVelocitySoThatRangeReachesTheRim)
+{
+    main.place(1, 1, 100, 100, 1, 0);
+    select(1);
+    panel.Timer1_Timer();
+    EXPECT_EQ(dialAt(103, 52), qRgb(255, 255, 255));
+    EXPECT_EQ(dialAt(53, 52), qRgb(255, 255, 255));
+
+    panel.Command4_Click(1);
+    EXPECT_EQ(dialAt(103, 52), qRgb(255, 255, 255)) << "a range button does not redraw";
+    panel.Timer1_Timer();
+    EXPECT_EQ(dialAt(56, 52), qRgb(255, 255, 255));
+    EXPECT_NE(dialAt(60, 52), qRgb(255, 255, 255));
+}
+
+TEST_F(PanelRefresh, SelectingARowRefreshesAtOnce)
+{
+    main.place(3, 1, 1000, 1000, 0, 0);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QRect row = panel.List1->visualItemRect(panel.List1->item(2));
+    QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, row.center());
+
+    EXPECT_EQ(panel.selectedSlot(), 3);
+    EXPECT_EQ(minimapAt(1000, 1000), qRgb(0, 200, 0));
+    EXPECT_EQ(panel.itix->text(), "1000");
+}
+
+TEST_F(PanelRefresh, TheRefreshTimerRunsEverySecondFromCreation)
+{
+    EXPECT_TRUE(panel.Timer1.isEnabled());
+    EXPECT_EQ(panel.Timer1.interval(), 1000);
+}
+
+}  // namespace
