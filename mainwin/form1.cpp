@@ -11,6 +11,7 @@
 #include "body_sweep.h"
 #include "form2.h"
 #include "geometry.h"
+#include "mass_sort.h"
 #include "recentring.h"
 #include "start_scene.h"
 #include "window_icon.h"
@@ -121,6 +122,11 @@ void Form1::gravity_center()
     GravityOffset offset = recentre(table_, outerSize(), *this);
     gx = offset.gx;
     gy = offset.gy;
+}
+
+void Form1::sort_mass()
+{
+    sortByMass(table_);
 }
 
 void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double X, double Y)

@@ -31,8 +31,9 @@ public:
     void Form_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
 
     // Rewrites the mass list from the body table and opens the panel.
-    void setmenu();
+    void setmenu() override;
     void gravity_center();
+    void sort_mass() override;
 
     Mass getm(int i) const override { return table_.m[i]; }
     double getmx(int i) const override { return table_.mx[i]; }
@@ -41,14 +42,15 @@ public:
     double getvy(int i) const override { return table_.vy[i]; }
 
     // Copy one slot from the panel's mirror into the body table.
-    void letm(int i);
+    void letm(int i) override;
     void letmx(int i);
     void letmy(int i);
-    void letvx(int i);
-    void letvy(int i);
+    void letvx(int i) override;
+    void letvy(int i) override;
 
     Extent outerSize() const override;
     UiTimer& Timer2() override { return timer2_; }
+    Canvas& canvas() override { return *this; }
     UiTimer& Timer1() { return timer1_; }
 
     void point(double x, double y, Rgb colour) override;

@@ -8,15 +8,24 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "canvas.h"
 #include "geometry.h"
 #include "interval_text.h"
 #include "mass_colour.h"
 #include "picture_box.h"
+#include "yes_no_question.h"
 
 namespace {
 
 constexpr int kRefreshIntervalMs = 1000;
 constexpr Rgb kSelectedGreen{0, 200, 0};
+
+// Below this distance from the centre of gravity no orbit direction exists.
+constexpr double kLeastRadius = 0.0001;
+// The angle constants of the circular-orbit correction are these decimals
+// exactly, not pi to full precision.
+constexpr double kHalfTurn = 3.14159265;
+constexpr double kQuarterTurn = 1.570796325;
 
 // Sizes of the minimap control in twips, border included; the main window's
 // outer size is scaled onto it.
@@ -53,6 +62,7 @@ double floorToHundredths(double value)
 Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Timer1(kRefreshIntervalMs, Qt::CoarseTimer, timerMode, [this] { Timer1_Timer(); }),
+      deleteQuestion([this](const QString& prompt) { return askYesNo(this, prompt); }),
       main_(main)
 {
     setWindowTitle(QStringLiteral("Veltrisa設定"));
@@ -130,7 +140,12 @@ void Form2::connectHandlers()
         connect(Command4[index], &QPushButton::clicked, this,
                 [this, index] { Command4_Click(index); });
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     Picture2->onMouseMove = [this](double x, double y) { Picture2_MouseMove(0, 0, x, y); };
+    Picture2->onClick = [this] { Picture2_Click(); };
 }
 
 void Form2::Form_Load()
@@ -250,4 +265,101 @@ void Form2::drawNeedle(int s)
     double dx = mirror_.vx[s] * Shape1.width / 2 / range;
     double dy = mirror_.vy[s] * Shape1.height / 2 / range;
     Picture2->line(cx + dx, cy + dy, cx, cy, kWhite);
+}
+
+void Form2::Command2_Click()
+{
+    int s = selectedSlot();
+    if (mirror_.m[s] == 0)
+        return;
+    mirror_.m[s] = mirror_.m[s] + 1;
+    main_.letm(s);
+    relist_masses(mirror_.m);
+}
+
+void Form2::Command3_Click()
+{
+    int s = selectedSlot();
+    if (mirror_.m[s] == 0)
+        return;
+    if (mirror_.m[s] == 1 && !confirmDeletion(s))
+        return;
+    // A refresh during the question may have found the body gone; a mass
+    // never goes below 0, since a later merge divides by a sum of masses.
+    if (mirror_.m[s] == 0)
+        return;
+    mirror_.m[s] = mirror_.m[s] - 1;
+    main_.letm(s);
+    relist_masses(mirror_.m);
+}
+
+// Reads the body's place only after the answer: while the question is open
+// the tick may still be moving it.
+bool Form2::confirmDeletion(int s)
+{
+    if (!deleteQuestion(QStringLiteral("この質量を消去します。よろしいですか？")))
+        return false;
+    main_.canvas().point(main_.getmx(s), main_.getmy(s), kBlack);
+    return true;
+}
+
+void Form2::Command6_Click()
+{
+    main_.sort_mass();
+    main_.setmenu();
+}
+
+void Form2::Picture2_Click()
+{
+    Picture2->clear();
+    double cx = Shape1.width / 2.0;
+    double cy = Shape1.height / 2.0;
+    Picture2->line(msx, msy, cx, cy, kWhite);
+    double w = Shape1.width;
+    setVelocity(selectedSlot(), 2 * (range * (msx - cx) / w), 2 * (range * (msy - cy) / w));
+}
+
+void Form2::Command5_Click()
+{
+    refillMassesAndPositions();
+    double M = 0, Sx = 0, Sy = 0;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        double m = static_cast<double>(mirror_.m[k]);
+        M = M + m;
+        Sx = Sx + m * mirror_.mx[k];
+        Sy = Sy + m * mirror_.my[k];
+    }
+    // With no body at all there is no centre of gravity to orbit.
+    if (M == 0)
+        return;
+    int s = selectedSlot();
+    double dx = mirror_.mx[s] - Sx / M;
+    double dy = Sy / M - mirror_.my[s];  // measured upwards
+    double r = std::sqrt(dx * dx + dy * dy);
+    if (r < kLeastRadius)
+        return;
+    double v = std::sqrt(G * M / r);
+    // Straight above or below the centre dy / dx has no value; the direction
+    // is then straight up or down.
+    double theta = dx != 0 ? std::atan(dy / dx) : (dy > 0 ? kQuarterTurn : -kQuarterTurn);
+    if (dx < 0)
+        theta = theta + kHalfTurn;
+    setVelocity(s, std::cos(theta + kQuarterTurn) * v, std::sin(theta + kQuarterTurn) * (-v));
+}
+
+void Form2::refillMassesAndPositions()
+{
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        mirror_.m[k] = main_.getm(k);
+        mirror_.mx[k] = main_.getmx(k);
+        mirror_.my[k] = main_.getmy(k);
+    }
+}
+
+void Form2::setVelocity(int s, double vx, double vy)
+{
+    mirror_.vx[s] = vx;
+    mirror_.vy[s] = vy;
+    main_.letvx(s);
+    main_.letvy(s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QWidget>
 
@@ -31,6 +32,11 @@ public:
     void Picture2_MouseMove(int Button, int Shift, double X, double Y);
     void Timer1_Timer();
     void List1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command6_Click();
+    void Picture2_Click();
+    void Command5_Click();
 
     // The panel's own copy of the body table, read by the main window's pulls.
     Mass getm(int i) const { return mirror_.m[i]; }
@@ -80,6 +86,10 @@ public:
     int G = 0;
     UiTimer Timer1;
 
+    // Asks before a body of mass 1 is deleted; true means yes. Tests answer
+    // it themselves.
+    std::function<bool(const QString& prompt)> deleteQuestion;
+
 private:
     void buildControls();
     void buildLabels();
@@ -93,6 +103,9 @@ private:
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
     void drawNeedle(int s);
+    bool confirmDeletion(int s);
+    void setVelocity(int s, double vx, double vy);
+    void refillMassesAndPositions();
 
     MainWindowLink& main_;
     BodyTable mirror_;

@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "mass_colour.h"
 #include "picture_box.h"
+#include "recording_canvas.h"
 
 namespace {
 
@@ -19,7 +20,13 @@ public:
     double getmy(int i) const override { return table.my[i]; }
     double getvx(int i) const override { return table.vx[i]; }
     double getvy(int i) const override { return table.vy[i]; }
+    void letm(int i) override { table.m[i] = panel->getm(i); }
+    void letvx(int i) override { table.vx[i] = panel->getvx(i); }
+    void letvy(int i) override { table.vy[i] = panel->getvy(i); }
+    void sort_mass() override {}
+    void setmenu() override {}
     Extent outerSize() const override { return {7695, 7785}; }
+    Canvas& canvas() override { return drawn; }
     UiTimer& Timer2() override { return timer2; }
 
     void place(int k, Mass m, double x, double y, double vx, double vy)
@@ -33,6 +40,8 @@ public:
 
     BodyTable table;
     UiTimer timer2{1000, Qt::PreciseTimer, TimerMode::Manual, [] {}};
+    RecordingCanvas drawn;
+    Form2* panel = nullptr;
 };
 
 QRgb rgb(Rgb c)
@@ -44,6 +53,7 @@ class PanelRefresh : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        main.panel = &panel;
         for (int k = kFirstSlot; k <= kLastSlot; ++k)
             panel.List1->addItem("0");
     }

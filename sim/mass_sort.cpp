@@ -1,0 +1,32 @@
+#include "mass_sort.h"
+
+#include <utility>
+
+namespace {
+
+void swapSlots(BodyTable& t, int a, int b)
+{
+    std::swap(t.m[a], t.m[b]);
+    std::swap(t.mx[a], t.mx[b]);
+    std::swap(t.my[a], t.my[b]);
+    std::swap(t.vx[a], t.vx[b]);
+    std::swap(t.vy[a], t.vy[b]);
+}
+
+int heaviestFrom(const BodyTable& t, int first)
+{
+    int best = first;
+    for (int j = first; j <= kLastSlot; ++j) {
+        if (t.m[j] > t.m[best])
+            best = j;
+    }
+    return best;
+}
+
+}  // namespace
+
+void sortByMass(BodyTable& t)
+{
+    for (int i = kFirstSlot; i <= kLastSlot; ++i)
+        swapSlots(t, i, heaviestFrom(t, i));
+}

@@ -1,0 +1,73 @@
+#include "mass_sort.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each slot gets a position and velocity that name it, so that a test can
+// tell where every slot's contents went.
+BodyTable tableOfMasses(const std::vector<Mass>& masses)
+{
+    BodyTable t;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        t.m[k] = k <= static_cast<int>(masses.size()) ? masses[k - 1] : 0;
+        t.mx[k] = 100.0 * k;
+        t.my[k] = 200.0 * k;
+        t.vx[k] = k;
+        t.vy[k] = -k;
+    }
+    return t;
+}
+
+// Which original slot each slot 1.. now holds, read off its marker position.
+std::vector<int> origins(const BodyTable& t, int count)
+{
+    std::vector<int> from;
+    for (int k = kFirstSlot; k <= count; ++k)
+        from.push_back(static_cast<int>(t.mx[k] / 100));
+    return from;
+}
+
+using Body = std::tuple<Mass, double, double, double, double>;
+
+std::vector<Body> bodies(const BodyTable& t)
+{
+    std::vector<Body> all;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k)
+        all.emplace_back(t.m[k], t.mx[k], t.my[k], t.vx[k], t.vy[k]);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+struct SortCase {
+    const char* name;
+    std::vector<Mass> masses;
+    std::vector<int> origins;  // of slots 1 .. origins.size() after the sort
+};
+
+class MassSort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(MassSort, MovesWholeSlotsHeaviestFirst)
+{
+    BodyTable t = tableOfMasses(GetParam().masses);
+    BodyTable before = t;
+    sortByMass(t);
+
+    EXPECT_EQ(origins(t, static_cast<int>(GetParam().origins.size())), GetParam().origins);
+    EXPECT_EQ(bodies(t), bodies(before)) << "every body keeps its values";
+    EXPECT_TRUE(std::is_sorted(t.m.begin() + 1, t.m.end(), std::greater<>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MassSort,
+    ::testing::Values(SortCase{"EmptyTableUnchanged", {}, {1, 2, 3, 4, 5}},
+                      SortCase{"SortedTableUnchangedEvenAmongEquals", {9, 5, 5, 2, 2, 1}, {1, 2, 3, 4, 5, 6}},
+                      SortCase{"EmptySlotContentsMoveToo", {0, 5, 0, 7}, {4, 2, 3, 1}},
+                      SortCase{"EqualMassesMaySwap", {1, 1, 5}, {3, 2, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

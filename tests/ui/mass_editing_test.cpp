@@ -1,0 +1,221 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "form1.h"
+#include "form2.h"
+
+namespace {
+
+const QString kDeletePrompt = QString::fromUtf8("この質量を消去します。よろしいですか？");
+
+// The real main window with its timers stopped; the delete question is
+// answered by the test and counted.
+class MassEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        panel.deleteQuestion = [this](const QString& prompt) {
+            ++questions;
+            EXPECT_EQ(prompt, kDeletePrompt);
+            if (duringQuestion)
+                duringQuestion();
+            return answer;
+        };
+    }
+
+    void launchAtRest(double x, double y)
+    {
+        main.Form_MouseDown(Qt::LeftButton, {}, x, y);
+        main.Form_MouseUp(Qt::LeftButton, {}, x, y);
+    }
+
+    void select(int slot)
+    {
+        panel.List1->item(slot - 1)->setSelected(true);
+        panel.Timer1_Timer();
+    }
+
+    // A row text that no rewrite of the list would produce.
+    void markList() { panel.List1->item(40)->setText("marker"); }
+    bool listRewritten() { return panel.List1->item(40)->text() != "marker"; }
+
+    QColor pixelAtTwips(double x, double y)
+    {
+        return main.drawing().pixelColor(static_cast<int>(x / 15), static_cast<int>(y / 15));
+    }
+
+    Form1 main{TimerMode::Manual};
+    Form2& panel = main.panel();
+    bool answer = true;
+    int questions = 0;
+    std::function<void()> duringQuestion;
+};
+
+TEST_F(MassEditing, HeavierAndLighterDoNothingWithoutASelectionOrOnAnEmptySlot)
+{
+    panel.Timer1_Timer();
+    for (int slot : {0, 7}) {
+        SCOPED_TRACE(slot);
+        if (slot != 0)
+            select(slot);
+        markList();
+        panel.Command2_Click();
+        panel.Command3_Click();
+        EXPECT_FALSE(listRewritten());
+        EXPECT_EQ(main.getm(slot), 0);
+    }
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(MassEditing, HeavierAddsOneAndAtHundredTheBodyIsDrawnWhite)
+{
+    launchAtRest(1500, 1500);
+    select(3);
+    for (int n = 0; n < 99; ++n)
+        panel.Command2_Click();
+
+    EXPECT_EQ(main.getm(3), 100);
+    EXPECT_EQ(panel.List1->item(2)->text(), "100");
+    main.Timer1_Timer();
+    EXPECT_EQ(pixelAtTwips(1500, 1500), QColor(Qt::white));
+}
+
+TEST_F(MassEditing, LighterAboveOneAsksNothing)
+{
+    launchAtRest(1500, 1500);
+    select(3);
+    panel.Command2_Click();
+    panel.Command3_Click();
+
+    EXPECT_EQ(main.getm(3), 1);
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(MassEditing, LighterAtOneAnsweredNoChangesNothing)
+{
+    launchAtRest(1500, 1500);
+    select(3);
+    markList();
+    answer = false;
+    panel.Command3_Click();
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(main.getm(3), 1);
+    EXPECT_FALSE(listRewritten());
+}
+
+TEST_F(MassEditing, LighterAtOneAnsweredYesErasesTheBodyWhereItIsNowAndEmptiesTheSlot)
+{
+    main.Form_MouseDown(Qt::LeftButton, {}, 1500, 1500);
+    main.Form_MouseUp(Qt::LeftButton, {}, 1500 + 3000, 1500);  // 30 twips a tick
+    select(3);
+    for (int tick = 0; tick < 5; ++tick)
+        main.Timer1_Timer();
+    double x = main.getmx(3);
+    ASSERT_NE(pixelAtTwips(x, 1500), QColor(Qt::black));
+
+    panel.Command3_Click();
+
+    EXPECT_EQ(main.getm(3), 0);
+    EXPECT_EQ(panel.List1->item(2)->text(), "0");
+    EXPECT_EQ(pixelAtTwips(x, 1500), QColor(Qt::black));
+}
+
+TEST_F(MassEditing, ABodyThatLeftWhileTheQuestionWasOpenIsNotMadeNegative)
+{
+    main.Form_MouseDown(Qt::LeftButton, {}, 30, 1500);
+    main.Form_MouseUp(Qt::LeftButton, {}, 30 - 10000, 1500);  // 100 twips a tick, leftwards
+    select(3);
+    duringQuestion = [this] {
+        main.Timer1_Timer();   // the body leaves the window...
+        panel.Timer1_Timer();  // ...and the refresh sees its slot empty
+    };
+    panel.Command3_Click();
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(main.getm(3), 0);
+    EXPECT_EQ(panel.getm(3), 0);
+}
+
+TEST_F(MassEditing, AnEditStartsFromTheMirrorNotFromAMergeSinceTheLastRefresh)
+{
+    launchAtRest(1500, 1500);
+    select(3);
+    launchAtRest(1505, 1500);
+    main.Timer1_Timer();
+    ASSERT_EQ(main.getm(3), 2);
+    launchAtRest(3000, 3000);  // into slot 4, freed by the merge
+    ASSERT_EQ(main.getm(4), 1);
+
+    panel.Command2_Click();
+
+    EXPECT_EQ(main.getm(3), 2) << "the mirror's mass 1, plus 1";
+    EXPECT_EQ(panel.List1->item(3)->text(), "0") << "the list shows the mirror";
+}
+
+TEST_F(MassEditing, SortOrdersTheSlotsKeepsTheSelectedRowAndResetsTheIntervalBox)
+{
+    launchAtRest(1500, 1500);
+    launchAtRest(3000, 1500);
+    select(4);
+    for (int n = 0; n < 4; ++n)
+        panel.Command2_Click();  // slot 4 now mass 5
+    main.setmenu();
+    panel.Text1->setText("1234");
+
+    QTest::mouseClick(panel.Command6, Qt::LeftButton);
+
+    QStringList firstRows;
+    for (int r = 0; r < 4; ++r)
+        firstRows << panel.List1->item(r)->text();
+    EXPECT_EQ(firstRows, (QStringList{"100", "5", "1", "1"}));
+    EXPECT_EQ(main.getmx(2), 3000);
+    EXPECT_EQ(panel.selectedSlot(), 4);
+    EXPECT_EQ(panel.Text1->text(), "1000");
+}
+
+TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
+{
+    Form1 main{TimerMode::Manual};
+    Form2& panel = main.panel();
+    main.setmenu();
+    panel.List1->item(1)->setSelected(true);
+    panel.Timer1_Timer();
+
+    QString seenText, seenTitle;
+    bool yesIsDefault = false;
+    bool noIcon = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        noIcon = box->icon() == QMessageBox::NoIcon;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+
+    QTest::mouseClick(panel.Command3, Qt::LeftButton);
+
+    EXPECT_EQ(seenText, kDeletePrompt);
+    EXPECT_EQ(seenTitle, QApplication::applicationDisplayName());
+    EXPECT_TRUE(yesIsDefault);
+    EXPECT_TRUE(noIcon);
+    EXPECT_EQ(main.getm(2), 0);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "form1.h"
+#include "form2.h"
+#include "picture_box.h"
+
+namespace {
+
+class VelocityEditing : public ::testing::Test {
+protected:
+    void launch(double x, double y, double vx, double vy)
+    {
+        main.Form_MouseDown(Qt::LeftButton, {}, x, y);
+        main.Form_MouseUp(Qt::LeftButton, {}, x + 100 * vx, y + 100 * vy);
+    }
+
+    void select(int slot)
+    {
+        panel.List1->item(slot - 1)->setSelected(true);
+        panel.Timer1_Timer();
+    }
+
+    void clickDial(double x, double y)
+    {
+        panel.Picture2_MouseMove(0, 0, x, y);
+        panel.Picture2_Click();
+    }
+
+    // Leaves only the bodies a test launches.
+    void emptyTheStartScene()
+    {
+        select(1);
+        panel.deleteQuestion = [](const QString&) { return true; };
+        for (int slot : {1, 2}) {
+            panel.List1->item(slot - 1)->setSelected(true);
+            panel.Timer1_Timer();
+            while (panel.getm(slot) > 0)
+                panel.Command3_Click();
+        }
+        panel.List1->clearSelection();
+    }
+
+    Form1 main{TimerMode::Manual};
+    Form2& panel = main.panel();
+};
+
+struct DialCase {
+    const char* name;
+    short rangeIndex;
+    double x, y;
+    double vx, vy;
+};
+
+TEST_F(VelocityEditing, ADialClickSetsTheVelocityFromTheCentreWithTheRimAtRange)
+{
+    const DialCase cases[] = {
+        {"centre stops the body", 0, 787.5, 787.5, 0, 0},
+        {"right end of the rim at range 10", 1, 1575, 787.5, 10, 0},
+        {"top of the rim at range 100", 2, 787.5, 0, 0, -100},
+        {"below the centre points down", 0, 787.5, 1181.25, 0, 0.5},
+    };
+    launch(1500, 1500, 3, 4);
+    select(3);
+    for (const DialCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.Command4_Click(c.rangeIndex);
+        clickDial(c.x, c.y);
+        EXPECT_DOUBLE_EQ(main.getvx(3), c.vx);
+        EXPECT_DOUBLE_EQ(main.getvy(3), c.vy);
+    }
+}
+
+TEST_F(VelocityEditing, ADialClickDrawsTheNeedleToThePointClicked)
+{
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QTest::mouseMove(panel.Picture2, QPoint(100, 52));
+    QTest::mouseClick(panel.Picture2, Qt::LeftButton, {}, QPoint(100, 52));
+
+    EXPECT_EQ(panel.Picture2->drawing().pixel(90, 52), qRgb(255, 255, 255));
+    EXPECT_EQ(panel.Picture2->drawing().pixel(53, 52), qRgb(255, 255, 255));
+}
+
+TEST_F(VelocityEditing, WithNoRowSelectedTheDialWritesSlotZeroOnly)
+{
+    panel.Timer1_Timer();
+    double vx2 = main.getvx(2);
+    clickDial(1575, 787.5);
+
+    EXPECT_DOUBLE_EQ(main.getvx(0), 1);
+    EXPECT_EQ(main.getvx(2), vx2);
+}
+
+TEST_F(VelocityEditing, TheCircularOrbitCorrectionGivesTheOrbitSpeedTurningAnticlockwise)
+{
+    emptyTheStartScene();
+    launch(500, 500, 0, 0);
+    for (int n = 0; n < 99; ++n) {
+        select(1);
+        panel.Command2_Click();
+    }
+    launch(600, 500, 3, 3);
+    select(2);
+    ASSERT_EQ(main.getm(1), 100);
+
+    panel.Command5_Click();
+
+    EXPECT_NEAR(main.getvx(2), 0, 1e-6);
+    EXPECT_NEAR(main.getvy(2), -10.1, 1e-9);
+}
+
+struct OrbitCase {
+    const char* name;
+    double x, y;     // of the selected light body, around a heavy one at (3000, 3000)
+    double vx, vy;   // direction expected, unit length
+};
+
+TEST_F(VelocityEditing, TheOrbitDirectionTurnsAnticlockwiseOnTheScreen)
+{
+    const OrbitCase cases[] = {
+        {"right of the centre: up", 4000, 3000, 0, -1},
+        {"above: left", 3000, 2000, -1, 0},
+        {"left: down", 2000, 3000, 0, 1},
+        {"below: right", 3000, 4000, 1, 0},
+    };
+    emptyTheStartScene();
+    launch(3000, 3000, 0, 0);
+    for (const OrbitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        launch(c.x, c.y, 0, 0);
+        select(2);
+        panel.Command5_Click();
+        double speed = std::hypot(main.getvx(2), main.getvy(2));
+        EXPECT_NEAR(main.getvx(2) / speed, c.vx, 1e-6);
+        EXPECT_NEAR(main.getvy(2) / speed, c.vy, 1e-6);
+        panel.deleteQuestion = [](const QString&) { return true; };
+        panel.Command3_Click();
+    }
+}
+
+TEST_F(VelocityEditing, WithoutARadiusTheCorrectionChangesNoVelocity)
+{
+    emptyTheStartScene();
+    launch(3000, 3000, 2, 1);  // alone: its own centre of gravity
+    select(1);
+    panel.Command5_Click();
+    EXPECT_DOUBLE_EQ(main.getvx(1), 2);
+    EXPECT_DOUBLE_EQ(main.getvy(1), 1);
+
+    launch(2000, 3000, 0, 0);
+    launch(4000, 3000, 0, 0);
+    launch(3000, 3000, 5, 5);  // sits on the centre of the other three
+    select(4);
+    panel.Command5_Click();
+    EXPECT_DOUBLE_EQ(main.getvx(4), 5);
+}
+
+TEST_F(VelocityEditing, WithEverySlotEmptyTheCorrectionDoesNothing)
+{
+    emptyTheStartScene();
+    select(1);
+    panel.Command5_Click();
+
+    EXPECT_FALSE(std::isnan(main.getvx(1)));
+    EXPECT_FALSE(std::isnan(main.getvy(1)));
+}
+
+}  // namespace
