@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +161,13 @@ void Form2::Command1_Click()
     if (std::optional<int> interval = parseIntervalText(Text1->text()))
         main_.Timer2().setInterval(*interval);
     dismiss();
+}
+
+// The panel has no close box; a close asked for by other means (a window
+// manager's key) is refused, so that only "閉じる" hides it.
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 void Form2::Check1_Click()

@@ -90,6 +90,9 @@ public:
     // it themselves.
     std::function<bool(const QString& prompt)> deleteQuestion;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void buildLabels();

@@ -176,3 +176,52 @@ TEST(Form1, TheLiveTimerTicksOnItsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Form1Recentring, EveryTickSwitchesTheRecentringTimerToFollowTheCheckBox)
+{
+    Form1 f(TimerMode::Manual);
+    EXPECT_TRUE(f.Timer2().isEnabled()) << "enabled at creation";
+    f.Timer1_Timer();
+    EXPECT_FALSE(f.Timer2().isEnabled()) << "the first tick finds the box unticked";
+
+    f.panel().Check1->setChecked(true);
+    EXPECT_FALSE(f.Timer2().isEnabled());
+    f.Timer1_Timer();
+    EXPECT_TRUE(f.Timer2().isEnabled());
+
+    f.panel().Check1->setChecked(false);
+    f.Timer1_Timer();
+    EXPECT_FALSE(f.Timer2().isEnabled());
+}
+
+TEST(Form1Recentring, TheRecentringTimerPutsTheCentreOfGravityAtTheWindowCentreAtRest)
+{
+    Form1 f(TimerMode::Manual);
+    f.Form_MouseDown(Qt::LeftButton, {}, 1000, 1000);
+    f.Form_MouseUp(Qt::LeftButton, {}, 1300, 1100);
+    for (int tick = 0; tick < 10; ++tick)
+        f.Timer1_Timer();
+
+    f.Timer2_Timer();
+
+    double mass = 0, x = 0, y = 0, px = 0, py = 0;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        double m = static_cast<double>(f.getm(k));
+        mass += m;
+        x += m * f.getmx(k);
+        y += m * f.getmy(k);
+        px += m * f.getvx(k);
+        py += m * f.getvy(k);
+    }
+    EXPECT_NEAR(x / mass, 7695 / 2.0, 1e-9);
+    EXPECT_NEAR(y / mass, 7785 / 2.0, 1e-9);
+    EXPECT_NEAR(px, 0, 1e-9);
+    EXPECT_NEAR(py, 0, 1e-9);
+    QColor drawn = f.drawing().pixelColor(static_cast<int>(f.getmx(3) / 15),
+                                          static_cast<int>(f.getmy(3) / 15));
+    EXPECT_EQ(drawn, QColor(255, 3, 3));
+}
+
+}  // namespace

@@ -194,6 +194,12 @@ TEST_F(OpenPanel, ASecondRightClickRewritesTheListAndTheIntervalBox)
     EXPECT_TRUE(panel.isVisible());
 }
 
+TEST_F(OpenPanel, OnlyTheCloseButtonHidesThePanel)
+{
+    EXPECT_FALSE(panel.close());
+    EXPECT_TRUE(panel.isVisible());
+}
+
 TEST_F(OpenPanel, MovingOverTheDialRecordsThePositionInTwips)
 {
     QTest::mouseMove(panel.Picture2, QPoint(10, 20));
