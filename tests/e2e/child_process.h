@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// A helper program that must not outlive the run that started it: it is
+// killed when this object goes, and by the kernel should the run itself die
+// first (a crash, or a test timeout that kills the test binary).
+class ChildProcess {
+public:
+    // Throws std::runtime_error when the program does not start.
+    ChildProcess(const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& environment);
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // One line of the program's standard output, without its line break;
+    // nothing when none came within the timeout.
+    std::optional<QByteArray> readLine(std::chrono::milliseconds timeout);
+
+    qint64 pid() const { return process_.processId(); }
+
+private:
+    QProcess process_;
+};

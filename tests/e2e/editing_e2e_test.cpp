@@ -1,0 +1,183 @@
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "pixel_scan.h"
+#include "polled_shot.h"
+#include "start_orbit.h"
+#include "start_pair_on_minimap.h"
+#include "veltrisa_app.h"
+#include "veltrisa_layout.h"
+#include "wait_for.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kTimeout = 10s;
+constexpr int kLightBodyRow = 2;
+
+// A body's place seen from the heavy start-up body: its distance in pixels
+// and its angle, anticlockwise on the screen.
+struct Polar {
+    double radius = 0;
+    double angle = 0;
+};
+
+Polar aroundHeavyBody(QPoint pixel)
+{
+    QPointF offset = QPointF(pixel) - QPointF(clientPixelOfTwips(kHeavyStartTwips));
+    return {std::hypot(offset.x(), offset.y()), std::atan2(-offset.y(), offset.x())};
+}
+
+// How far anticlockwise a body went around the heavy one, in pixels along
+// the circle through its first place.
+double arcAroundHeavyBody(QPoint from, QPoint to)
+{
+    Polar a = aroundHeavyBody(from);
+    Polar b = aroundHeavyBody(to);
+    return std::remainder(b.angle - a.angle, 2 * std::numbers::pi) * a.radius;
+}
+
+// The one pixel of the colour; nothing when there is none or more than one.
+std::optional<QPoint> onlyPixelOf(const QImage& image, QRgb colour)
+{
+    std::vector<QPoint> found = pixelsOfColour(image, colour);
+    return found.size() == 1 ? std::optional<QPoint>(found.front()) : std::nullopt;
+}
+
+class Editing : public ::testing::Test {
+protected:
+    void openPanelWithRowSelected(int row)
+    {
+        app.openPanel();
+        app.selectRow(row);
+    }
+
+    // The light body of the start-up scene, marked green on the minimap.
+    void selectLightBody()
+    {
+        openPanelWithRowSelected(kLightBodyRow);
+        ASSERT_TRUE(minimapShowingStartPair(app, kWhite, kSelectedGreen).held)
+            << "row 2 did not select the light body";
+    }
+
+    PolledShot grabMainUntil(const std::function<bool(const QImage&)>& condition)
+    {
+        return grabUntil([&] { return app.grabMain(); }, condition, kTimeout);
+    }
+
+    VeltrisaApp app;
+    const StartOrbit orbit = StartOrbit::onMainWindow();
+};
+
+TEST_F(Editing, HeavierRedrawsTheSelectedBodyInTheColourOfItsNewMass)
+{
+    ASSERT_NO_FATAL_FAILURE(selectLightBody());
+
+    app.clickOnPanel(kHeavierButton.center());
+    PolledShot shot = grabMainUntil([&](const QImage& main) {
+        return orbit.find(main, kMassTwoRed) && pixelsOfColour(main, kMassOneRed).empty();
+    });
+    EXPECT_TRUE(shot.held) << "the light body did not take the colour of mass 2; "
+                           << describeLitPixels(shot.image);
+}
+
+TEST_F(Editing, LighterAtMassOneAsksAndEnterDeletesTheBody)
+{
+    ASSERT_NO_FATAL_FAILURE(selectLightBody());
+
+    app.clickOnPanel(kLighterButton.center());
+    ASSERT_TRUE(waitFor([&] { return app.questionArea().has_value(); }, kTimeout))
+        << "\"軽くする\" at mass 1 asked nothing";
+    app.pressKey("Return");
+    EXPECT_TRUE(waitFor([&] { return !app.questionArea(); }, kTimeout))
+        << "Enter did not answer the question";
+
+    const QPoint heavy = clientPixelOfTwips(kHeavyStartTwips);
+    PolledShot main = grabMainUntil([&](const QImage& shot) {
+        return litPixels(shot).size() == 1 && hasColour(shot, heavy, kWhite);
+    });
+    EXPECT_TRUE(main.held) << "the deleted body is still drawn; " << describeLitPixels(main.image);
+    PolledShot minimap = grabUntil([&] { return app.grabMinimap(); },
+                                   [](const QImage& shot) { return litPixels(shot).size() == 1; },
+                                   kTimeout);
+    EXPECT_TRUE(minimap.held) << "the minimap kept the deleted body; "
+                              << describeLitPixels(minimap.image);
+}
+
+// With no speed left the light body falls straight towards the heavy one,
+// instead of going on round it.
+TEST_F(Editing, AClickOnTheDialsCentreStopsTheSelectedBody)
+{
+    constexpr double kFall = 3;
+    constexpr double kSideways = 2;
+    ASSERT_NO_FATAL_FAILURE(selectLightBody());
+
+    app.clickOnPanel(kDialCentre);
+    PolledShot stopped = grabMainUntil(
+        [](const QImage& shot) { return onlyPixelOf(shot, kMassOneRed).has_value(); });
+    ASSERT_TRUE(stopped.held) << describeLitPixels(stopped.image);
+    const QPoint stop = *onlyPixelOf(stopped.image, kMassOneRed);
+
+    PolledShot fallen = grabMainUntil([&](const QImage& shot) {
+        std::optional<QPoint> now = onlyPixelOf(shot, kMassOneRed);
+        return now && aroundHeavyBody(*now).radius <= aroundHeavyBody(stop).radius - kFall;
+    });
+    ASSERT_TRUE(fallen.held) << "the body did not fall towards the heavy one from ("
+                             << stop.x() << "," << stop.y() << "); "
+                             << describeLitPixels(fallen.image);
+    EXPECT_LE(std::abs(arcAroundHeavyBody(stop, *onlyPixelOf(fallen.image, kMassOneRed))),
+              kSideways)
+        << "the body kept moving round the heavy one";
+}
+
+// A body launched at rest would fall; the correction sets it on a circle
+// round the centre of gravity, anticlockwise.
+TEST_F(Editing, TheCircularOrbitButtonSetsTheSelectedBodyCircling)
+{
+    constexpr QPoint kRestingLaunch{440, 259};
+    constexpr int kLaunchedRow = 3;
+    constexpr double kOutsideStartOrbit = 150;
+    constexpr double kLongArc = 50;
+    constexpr double kRadiusTolerance = 3;
+    auto launched = [&](const QImage& shot) -> std::optional<QPoint> {
+        for (QPoint p : pixelsOfColour(shot, kMassOneRed)) {
+            if (aroundHeavyBody(p).radius > kOutsideStartOrbit)
+                return p;
+        }
+        return std::nullopt;
+    };
+
+    app.clickOnMain(MouseButton::Left, kRestingLaunch);
+    openPanelWithRowSelected(kLaunchedRow);
+    PolledShot marked = grabUntil(
+        [&] { return app.grabMinimap(); },
+        [](const QImage& shot) { return pixelsOfColour(shot, kSelectedGreen).size() == 1; },
+        kTimeout);
+    ASSERT_TRUE(marked.held) << "row 3 did not select the launched body; "
+                             << describeLitPixels(marked.image);
+
+    app.clickOnPanel(kCircularOrbitButton.center());
+    PolledShot corrected = grabMainUntil([&](const QImage& shot) {
+        return launched(shot).has_value();
+    });
+    ASSERT_TRUE(corrected.held) << describeLitPixels(corrected.image);
+    const QPoint start = *launched(corrected.image);
+
+    PolledShot circled = grabMainUntil([&](const QImage& shot) {
+        std::optional<QPoint> now = launched(shot);
+        return now && arcAroundHeavyBody(start, *now) >= kLongArc;
+    });
+    ASSERT_TRUE(circled.held) << "the body did not go round anticlockwise from (" << start.x()
+                              << "," << start.y() << "); " << describeLitPixels(circled.image);
+    EXPECT_NEAR(aroundHeavyBody(*launched(circled.image)).radius, aroundHeavyBody(start).radius,
+                kRadiusTolerance)
+        << "the path is no circle";
+}
+
+}  // namespace

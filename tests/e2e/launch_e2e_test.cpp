@@ -1,0 +1,161 @@
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "pixel_scan.h"
+#include "polled_shot.h"
+#include "start_orbit.h"
+#include "veltrisa_app.h"
+#include "veltrisa_layout.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kTimeout = 10s;
+// Enough of the orbit clock for a speed ratio well clear of pixel rounding.
+constexpr double kClockArc = 20;
+// Rounding of a body's position to its pixel, twice over.
+constexpr double kRounding = 1.5;
+constexpr double kSpeedTolerance = 0.2;
+
+// Drags along lines that stay well away from the start-up orbit, so the only
+// body of mass 1 near them is the launched one.
+struct DragCase {
+    const char* name;
+    MouseButton button;
+    QPoint from;
+    QPoint to;
+};
+
+void PrintTo(const DragCase& drag, std::ostream* out)
+{
+    *out << drag.name;
+}
+
+const DragCase kDrags[] = {
+    {"LeftButtonRightwards", MouseButton::Left, {60, 440}, {100, 440}},
+    {"MiddleButtonDownLeft", MouseButton::Middle, {470, 40}, {440, 60}},
+};
+
+// A pixel's place relative to the drag: how far along it from the start,
+// and how far off its line, in pixels.
+struct OnDrag {
+    double along = 0;
+    double across = 0;
+};
+
+OnDrag measure(QPoint pixel, const DragCase& drag)
+{
+    QPointF d(drag.to - drag.from);
+    QPointF unit = d / std::hypot(d.x(), d.y());
+    QPointF offset(pixel - drag.from);
+    return {offset.x() * unit.x() + offset.y() * unit.y(),
+            std::abs(offset.x() * unit.y() - offset.y() * unit.x())};
+}
+
+std::optional<OnDrag> findLaunched(const QImage& image, const DragCase& drag)
+{
+    std::optional<OnDrag> found;
+    for (QPoint p : pixelsOfColour(image, kMassOneRed)) {
+        OnDrag where = measure(p, drag);
+        if (where.across > 4 || where.along < -4)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = where;
+    }
+    return found;
+}
+
+bool whiteNear(const QImage& image, QPoint at)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (hasColour(image, at + QPoint(dx, dy), kWhite))
+                return true;
+        }
+    }
+    return false;
+}
+
+double pixelsPerTick(const DragCase& drag)
+{
+    QPointF d(drag.to - drag.from);
+    return std::hypot(d.x(), d.y()) / kLaunchDivisor;
+}
+
+double clockPixelsPerTick()
+{
+    return lightBodySpeedTwips() / kTwipsPerPixel;
+}
+
+class LaunchDrag : public ::testing::TestWithParam<DragCase> {
+protected:
+    PolledShot grabMainUntil(const std::function<bool(const QImage&)>& condition)
+    {
+        return grabUntil([&] { return app.grabMain(); }, condition, kTimeout);
+    }
+
+    VeltrisaApp app;
+    const StartOrbit orbit = StartOrbit::onMainWindow();
+};
+
+// Speeds are measured against the light start-up body, whose orbital speed
+// is known per tick, so the test never depends on how fast ticks come.
+TEST_P(LaunchDrag, BodyStartsAtTheDragStartAndMovesByTheDragOverAHundredEachTick)
+{
+    const DragCase& drag = GetParam();
+    const QPoint bandMiddle = drag.from + (drag.to - drag.from) / 2;
+
+    app.pressOnMain(drag.button, drag.from);
+    app.moveOnMain(bandMiddle);
+    app.moveOnMain(drag.to);
+    PolledShot band = grabMainUntil([&](const QImage& shot) {
+        return whiteNear(shot, bandMiddle) && orbit.find(shot, kMassOneRed);
+    });
+    app.release(drag.button);
+    ASSERT_TRUE(band.held) << "no rubber band while dragging; " << describeLitPixels(band.image);
+    const QPoint clockAtRelease = *orbit.find(band.image, kMassOneRed);
+
+    PolledShot first = grabMainUntil([&](const QImage& shot) {
+        return findLaunched(shot, drag) && orbit.find(shot, kMassOneRed);
+    });
+    ASSERT_TRUE(first.held) << "no launched body on the drag's line; "
+                          << describeLitPixels(first.image);
+    const OnDrag seen = *findLaunched(first.image, drag);
+    const QPoint clockSeen = *orbit.find(first.image, kMassOneRed);
+    const double ticksSinceRelease =
+        (orbit.arc(clockAtRelease, clockSeen) + kRounding) / clockPixelsPerTick();
+    EXPECT_LE(seen.across, kRounding);
+    EXPECT_GE(seen.along, -1);
+    EXPECT_LE(seen.along, pixelsPerTick(drag) * ticksSinceRelease + kRounding)
+        << "first seen further from the drag start than it can have gone since the release";
+
+    PolledShot later = grabMainUntil([&](const QImage& shot) {
+        std::optional<QPoint> clock = orbit.find(shot, kMassOneRed);
+        return findLaunched(shot, drag) && clock && orbit.arc(clockSeen, *clock) >= kClockArc;
+    });
+    ASSERT_TRUE(later.held) << "the launched body was lost; " << describeLitPixels(later.image);
+    const OnDrag moved = *findLaunched(later.image, drag);
+    const double ticks =
+        orbit.arc(clockSeen, *orbit.find(later.image, kMassOneRed)) / clockPixelsPerTick();
+    EXPECT_LE(moved.across, 2 * kRounding) << "left the line of the drag";
+    EXPECT_NEAR((moved.along - seen.along) / ticks, pixelsPerTick(drag),
+                kSpeedTolerance * pixelsPerTick(drag))
+        << "pixels per tick along the drag";
+    EXPECT_EQ(pixelsOfColour(later.image, kWhite).size(), 1u)
+        << "only the heavy body is white once the band is erased; "
+        << describeLitPixels(later.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, LaunchDrag, ::testing::ValuesIn(kDrags),
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

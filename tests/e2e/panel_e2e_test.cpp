@@ -1,0 +1,69 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "pixel_scan.h"
+#include "start_pair_on_minimap.h"
+#include "veltrisa_app.h"
+#include "veltrisa_layout.h"
+#include "wait_for.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kWindowTimeout = 10s;
+
+TEST(Panel, RightClickOpensItLeftOfTheMainWindowWithTheBodiesOnItsMinimap)
+{
+    VeltrisaApp app;
+    const QRect panel = app.openPanel();
+    EXPECT_EQ(panel.size(), kPanelClientSize);
+    EXPECT_LE(panel.x() + panel.width(), app.mainArea().x())
+        << "the panel opens left of the main window";
+
+    PolledShot minimap = minimapShowingStartPair(app, kWhite, kMassOneRed);
+    EXPECT_TRUE(minimap.held) << "expected the heavy body white and the light one red on its "
+                                 "orbit; "
+                              << describeLitPixels(minimap.image);
+    EXPECT_EQ(litPixels(minimap.image).size(), 2u) << describeLitPixels(minimap.image);
+    EXPECT_EQ(litPixels(app.grabMain()).size(), 2u) << "a right click launches nothing";
+}
+
+TEST(Panel, TheSelectedRowsBodyShowsGreenOnTheMinimap)
+{
+    VeltrisaApp app;
+    app.openPanel();
+
+    app.selectRow(1);
+    PolledShot minimap = minimapShowingStartPair(app, kSelectedGreen, kMassOneRed);
+    EXPECT_TRUE(minimap.held) << "row 1 selects the heavy body; "
+                              << describeLitPixels(minimap.image);
+
+    app.pressKey("Down");
+    minimap = minimapShowingStartPair(app, kWhite, kSelectedGreen);
+    EXPECT_TRUE(minimap.held) << "row 2 selects the light body; "
+                              << describeLitPixels(minimap.image);
+    EXPECT_TRUE(pixelsOfColour(minimap.image, kMassOneRed).empty())
+        << describeLitPixels(minimap.image);
+}
+
+TEST(Panel, CloseHidesItAndItComesBackWithTheSelectionKept)
+{
+    VeltrisaApp app;
+    app.openPanel();
+    app.selectRow(1);
+    ASSERT_TRUE(minimapShowingStartPair(app, kSelectedGreen, kMassOneRed).held)
+        << "row 1 did not select the heavy body";
+
+    app.clickOnPanel(kCloseButton.center());
+    EXPECT_TRUE(waitFor([&] { return !app.panelArea(); }, kWindowTimeout))
+        << "\"閉じる\" left the panel shown";
+
+    app.openPanel();
+    PolledShot minimap = minimapShowingStartPair(app, kSelectedGreen, kMassOneRed);
+    EXPECT_TRUE(minimap.held) << "the selection did not survive the hiding; "
+                              << describeLitPixels(minimap.image);
+}
+
+}  // namespace

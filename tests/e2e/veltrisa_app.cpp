@@ -1,0 +1,154 @@
+#include "veltrisa_app.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "screen_grab.h"
+#include "veltrisa_layout.h"
+#include "wait_for.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kWindowTimeout = 10s;
+constexpr int kDragSteps = 4;
+
+const QString kMainTitle = QStringLiteral("^Veltrisa$");
+const QString kPanelTitle = QStringLiteral("^Veltrisa設定$");
+
+// Only the empty bottom right corner: no body of the start-up scene comes
+// near it.
+constexpr QPoint kQuietPoint{480, 460};
+// A few pixels into the mass list: inside its first row whatever the font.
+constexpr int kFirstRowDepth = 6;
+
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+}
+
+}  // namespace
+
+VeltrisaApp::VeltrisaApp() : program_(VELTRISA_PROGRAM, {}, programEnvironment())
+{
+    std::optional<QRect> area;
+    // Qt's hidden leader window carries the title too, so only a mapped
+    // window counts.
+    waitFor(
+        [&] {
+            QStringList windows = xdotool_.findWindows(kMainTitle, program_.pid(), true);
+            area = windows.size() == 1 ? xdotool_.geometry(windows.first()) : std::nullopt;
+            return area.has_value();
+        },
+        kWindowTimeout);
+    if (!area)
+        throw std::runtime_error("the main window \"Veltrisa\" did not show");
+    mainArea_ = *area;
+}
+
+QImage VeltrisaApp::grabMain() const
+{
+    return grabScreen(mainArea_);
+}
+
+void VeltrisaApp::pressOnMain(MouseButton button, QPoint at) const
+{
+    moveOnMain(at);
+    xdotool_.press(button);
+}
+
+void VeltrisaApp::moveOnMain(QPoint to) const
+{
+    xdotool_.moveMouse(mainArea_.topLeft() + to);
+}
+
+void VeltrisaApp::release(MouseButton button) const
+{
+    xdotool_.release(button);
+}
+
+void VeltrisaApp::drag(MouseButton button, QPoint from, QPoint to) const
+{
+    pressOnMain(button, from);
+    for (int step = 1; step <= kDragSteps; ++step)
+        moveOnMain(from + (to - from) * step / kDragSteps);
+    release(button);
+}
+
+void VeltrisaApp::clickOnMain(MouseButton button, QPoint at) const
+{
+    moveOnMain(at);
+    xdotool_.click(button);
+}
+
+std::optional<QRect> VeltrisaApp::panelArea() const
+{
+    QStringList windows = xdotool_.findWindows(kPanelTitle, program_.pid(), true);
+    if (windows.size() != 1)
+        return std::nullopt;
+    return xdotool_.geometry(windows.first());
+}
+
+QRect VeltrisaApp::openPanel() const
+{
+    clickOnMain(MouseButton::Right, kQuietPoint);
+    std::optional<QRect> area;
+    waitFor([&] { return (area = panelArea()).has_value(); }, kWindowTimeout);
+    if (!area)
+        throw std::runtime_error("a right click did not show the panel \"Veltrisa設定\"");
+    return *area;
+}
+
+QRect VeltrisaApp::shownPanelArea() const
+{
+    std::optional<QRect> area = panelArea();
+    if (!area)
+        throw std::runtime_error("the panel is not shown");
+    return *area;
+}
+
+QImage VeltrisaApp::grabPanel() const
+{
+    return grabScreen(shownPanelArea());
+}
+
+QImage VeltrisaApp::grabMinimap() const
+{
+    return grabScreen(kMinimapDrawingArea.translated(shownPanelArea().topLeft()));
+}
+
+void VeltrisaApp::clickOnPanel(QPoint at) const
+{
+    xdotool_.moveMouse(shownPanelArea().topLeft() + at);
+    xdotool_.click(MouseButton::Left);
+}
+
+void VeltrisaApp::selectRow(int row) const
+{
+    clickOnPanel(kMassList.topLeft() + QPoint(kMassList.width() / 2, kFirstRowDepth));
+    for (int i = 1; i < row; ++i)
+        pressKey("Down");
+}
+
+std::optional<QRect> VeltrisaApp::questionArea() const
+{
+    for (const QString& window : xdotool_.findWindows(kMainTitle, program_.pid(), true)) {
+        std::optional<QRect> area = xdotool_.geometry(window);
+        if (area && *area != mainArea_)
+            return area;
+    }
+    return std::nullopt;
+}
+
+void VeltrisaApp::typeText(const QString& text) const
+{
+    xdotool_.type(text);
+}
+
+void VeltrisaApp::pressKey(const QString& keysym) const
+{
+    xdotool_.key(keysym);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include "child_process.h"
+#include "xdotool.h"
+
+// The real program, started fresh on the private screen and killed when this
+// object goes. Everything about it is learnt from outside, as a user would:
+// its windows by title, their geometry from the X server, their pictures
+// from the screen, input through xdotool. Points passed in are pixels of the
+// window's client area.
+class VeltrisaApp {
+public:
+    // Waits until the main window is shown; throws std::runtime_error when it
+    // does not come.
+    VeltrisaApp();
+
+    // The main window's client area on the screen.
+    QRect mainArea() const { return mainArea_; }
+    QImage grabMain() const;
+
+    void pressOnMain(MouseButton button, QPoint at) const;
+    void moveOnMain(QPoint to) const;
+    void release(MouseButton button) const;
+    // Press at one point, move there in a few steps, release.
+    void drag(MouseButton button, QPoint from, QPoint to) const;
+    void clickOnMain(MouseButton button, QPoint at) const;
+
+    // The settings panel's client area on the screen; nothing while hidden.
+    std::optional<QRect> panelArea() const;
+    // Right click on an empty part of the main window and wait for the
+    // panel; throws std::runtime_error when it does not show.
+    QRect openPanel() const;
+    // Throw std::runtime_error while the panel is hidden.
+    QImage grabPanel() const;
+    QImage grabMinimap() const;
+    void clickOnPanel(QPoint at) const;
+    // Clicks the mass list's first row, then goes down with the arrow key;
+    // rows count from 1, as slots do.
+    void selectRow(int row) const;
+
+    // The delete question's window on the screen: it bears the program's
+    // name as its title, like the main window; nothing while none is shown.
+    std::optional<QRect> questionArea() const;
+
+    // Goes to the window with the keyboard focus.
+    void pressKey(const QString& keysym) const;
+    void typeText(const QString& text) const;
+
+private:
+    QRect shownPanelArea() const;
+
+    ChildProcess program_;
+    Xdotool xdotool_;
+    QRect mainArea_;
+};

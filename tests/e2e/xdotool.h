@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// X's numbering of the mouse buttons.
+enum class MouseButton { Left = 1, Middle = 2, Right = 3 };
+
+// The user's hands and eyes on the X server named by DISPLAY: xdotool, run
+// once per request with plain arguments (no shell). Input goes through the
+// XTEST extension, so the program sees real device events. Failures throw
+// std::runtime_error.
+class Xdotool {
+public:
+    // Ids of the windows of one process whose title matches the extended
+    // regular expression; with onlyVisible, mapped windows only.
+    QStringList findWindows(const QString& titlePattern, qint64 pid, bool onlyVisible) const;
+
+    // Position on the screen and size of a window, as the X server has it.
+    std::optional<QRect> geometry(const QString& window) const;
+
+    void moveMouse(QPoint screen) const;
+    void press(MouseButton button) const;
+    void release(MouseButton button) const;
+    void click(MouseButton button) const;
+    void key(const QString& keysym) const;
+    void type(const QString& text) const;
+
+private:
+    struct Result {
+        int exitCode = -1;
+        QByteArray output;
+    };
+
+    Result run(const QStringList& arguments) const;
+    void runOrThrow(const QStringList& arguments) const;
+};

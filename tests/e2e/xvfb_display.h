@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "child_process.h"
+
+// A private X server for one run, so that nothing on the developer's own
+// desktop is touched and parallel runs never share a screen. There is no
+// window manager on it: a window's geometry is its client area.
+class XvfbDisplay {
+public:
+    // Starts the server and waits until it accepts clients; throws
+    // std::runtime_error when it does not come up.
+    XvfbDisplay();
+
+    // The display name for DISPLAY, for instance ":3".
+    const QString& name() const { return name_; }
+
+private:
+    ChildProcess server_;
+    QString name_;
+};
