@@ -92,10 +92,12 @@ TEST_F(Editing, LighterAtMassOneAsksAndEnterDeletesTheBody)
     ASSERT_NO_FATAL_FAILURE(selectLightBody());
 
     app.clickOnPanel(kLighterButton.center());
-    ASSERT_TRUE(waitFor([&] { return app.questionArea().has_value(); }, kTimeout))
+    std::optional<QString> question;
+    ASSERT_TRUE(waitFor([&] { return (question = app.questionTitle()).has_value(); }, kTimeout))
         << "\"軽くする\" at mass 1 asked nothing";
+    EXPECT_EQ(question->toStdString(), "Veltrisa") << "the question bears the program's name";
     app.pressKey("Return");
-    EXPECT_TRUE(waitFor([&] { return !app.questionArea(); }, kTimeout))
+    EXPECT_TRUE(waitFor([&] { return !app.questionTitle(); }, kTimeout))
         << "Enter did not answer the question";
 
     const QPoint heavy = clientPixelOfTwips(kHeavyStartTwips);

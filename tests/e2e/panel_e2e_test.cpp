@@ -18,6 +18,7 @@ TEST(Panel, RightClickOpensItLeftOfTheMainWindowWithTheBodiesOnItsMinimap)
 {
     VeltrisaApp app;
     const QRect panel = app.openPanel();
+    EXPECT_EQ(app.panelTitle().value_or("").toStdString(), "Veltrisa設定");
     EXPECT_EQ(panel.size(), kPanelClientSize);
     EXPECT_LE(panel.x() + panel.width(), app.mainArea().x())
         << "the panel opens left of the main window";

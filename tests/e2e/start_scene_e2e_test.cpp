@@ -20,6 +20,7 @@ constexpr double kVisibleArc = 10;
 TEST(StartScene, HeavyBodyRestsAtTheCentreWhileTheLightOneCirclesItAnticlockwise)
 {
     VeltrisaApp app;
+    EXPECT_EQ(app.mainTitle().value_or("").toStdString(), "Veltrisa");
     const StartOrbit orbit = StartOrbit::onMainWindow();
     const QPoint heavy = clientPixelOfTwips(kHeavyStartTwips);
     auto grabMain = [&] { return app.grabMain(); };

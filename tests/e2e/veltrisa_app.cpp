@@ -40,13 +40,31 @@ VeltrisaApp::VeltrisaApp() : program_(VELTRISA_PROGRAM, {}, programEnvironment()
     waitFor(
         [&] {
             QStringList windows = xdotool_.findWindows(kMainTitle, program_.pid(), true);
-            area = windows.size() == 1 ? xdotool_.geometry(windows.first()) : std::nullopt;
+            if (windows.size() != 1)
+                return false;
+            mainWindow_ = windows.first();
+            area = xdotool_.geometry(mainWindow_);
             return area.has_value();
         },
         kWindowTimeout);
     if (!area)
         throw std::runtime_error("the main window \"Veltrisa\" did not show");
     mainArea_ = *area;
+}
+
+std::optional<QString> VeltrisaApp::mainTitle() const
+{
+    return xdotool_.title(mainWindow_);
+}
+
+std::optional<QString> VeltrisaApp::panelTitle() const
+{
+    return titleOf(panelWindow());
+}
+
+std::optional<QString> VeltrisaApp::questionTitle() const
+{
+    return titleOf(questionWindow());
 }
 
 QImage VeltrisaApp::grabMain() const
@@ -86,10 +104,32 @@ void VeltrisaApp::clickOnMain(MouseButton button, QPoint at) const
 
 std::optional<QRect> VeltrisaApp::panelArea() const
 {
+    return areaOf(panelWindow());
+}
+
+std::optional<QString> VeltrisaApp::panelWindow() const
+{
     QStringList windows = xdotool_.findWindows(kPanelTitle, program_.pid(), true);
-    if (windows.size() != 1)
-        return std::nullopt;
-    return xdotool_.geometry(windows.first());
+    return windows.size() == 1 ? std::optional<QString>(windows.first()) : std::nullopt;
+}
+
+std::optional<QString> VeltrisaApp::questionWindow() const
+{
+    for (const QString& window : xdotool_.findWindows(kMainTitle, program_.pid(), true)) {
+        if (window != mainWindow_)
+            return window;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> VeltrisaApp::areaOf(const std::optional<QString>& window) const
+{
+    return window ? xdotool_.geometry(*window) : std::nullopt;
+}
+
+std::optional<QString> VeltrisaApp::titleOf(const std::optional<QString>& window) const
+{
+    return window ? xdotool_.title(*window) : std::nullopt;
 }
 
 QRect VeltrisaApp::openPanel() const
@@ -131,16 +171,6 @@ void VeltrisaApp::selectRow(int row) const
     clickOnPanel(kMassList.topLeft() + QPoint(kMassList.width() / 2, kFirstRowDepth));
     for (int i = 1; i < row; ++i)
         pressKey("Down");
-}
-
-std::optional<QRect> VeltrisaApp::questionArea() const
-{
-    for (const QString& window : xdotool_.findWindows(kMainTitle, program_.pid(), true)) {
-        std::optional<QRect> area = xdotool_.geometry(window);
-        if (area && *area != mainArea_)
-            return area;
-    }
-    return std::nullopt;
 }
 
 void VeltrisaApp::typeText(const QString& text) const

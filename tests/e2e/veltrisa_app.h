@@ -23,6 +23,12 @@ public:
 
     // The main window's client area on the screen.
     QRect mainArea() const { return mainArea_; }
+    // Titles as a window manager shows them; nothing while the window is
+    // not shown.
+    std::optional<QString> mainTitle() const;
+    std::optional<QString> panelTitle() const;
+    // The delete question bears the program's name, like the main window.
+    std::optional<QString> questionTitle() const;
     QImage grabMain() const;
 
     void pressOnMain(MouseButton button, QPoint at) const;
@@ -45,18 +51,19 @@ public:
     // rows count from 1, as slots do.
     void selectRow(int row) const;
 
-    // The delete question's window on the screen: it bears the program's
-    // name as its title, like the main window; nothing while none is shown.
-    std::optional<QRect> questionArea() const;
-
     // Goes to the window with the keyboard focus.
     void pressKey(const QString& keysym) const;
     void typeText(const QString& text) const;
 
 private:
     QRect shownPanelArea() const;
+    std::optional<QString> panelWindow() const;
+    std::optional<QString> questionWindow() const;
+    std::optional<QRect> areaOf(const std::optional<QString>& window) const;
+    std::optional<QString> titleOf(const std::optional<QString>& window) const;
 
     ChildProcess program_;
     Xdotool xdotool_;
+    QString mainWindow_;
     QRect mainArea_;
 };

@@ -60,6 +60,14 @@ std::optional<QRect> Xdotool::geometry(const QString& window) const
     return QRect(*x, *y, *width, *height);
 }
 
+std::optional<QString> Xdotool::title(const QString& window) const
+{
+    Result result = run({"getwindowname", window});
+    if (result.exitCode != 0)
+        return std::nullopt;
+    return QString::fromUtf8(result.output).chopped(result.output.endsWith('\n') ? 1 : 0);
+}
+
 void Xdotool::moveMouse(QPoint screen) const
 {
     runOrThrow({"mousemove", QString::number(screen.x()), QString::number(screen.y())});

@@ -23,6 +23,9 @@ public:
 
     // Position on the screen and size of a window, as the X server has it.
     std::optional<QRect> geometry(const QString& window) const;
+    // The title a window manager shows: the EWMH name where the window has
+    // one, which may differ from the older name that findWindows matches.
+    std::optional<QString> title(const QString& window) const;
 
     void moveMouse(QPoint screen) const;
     void press(MouseButton button) const;

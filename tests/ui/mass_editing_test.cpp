@@ -212,7 +212,7 @@ TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
     QTest::mouseClick(panel.Command3, Qt::LeftButton);
 
     EXPECT_EQ(seenText, kDeletePrompt);
-    EXPECT_EQ(seenTitle, QApplication::applicationDisplayName());
+    EXPECT_EQ(seenTitle, QApplication::applicationName());
     EXPECT_TRUE(yesIsDefault);
     EXPECT_TRUE(noIcon);
     EXPECT_EQ(main.getm(2), 0);
