@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "body_sweep.h"
 #include "mass_colour.h"
 #include "recording_canvas.h"
 
@@ -60,6 +61,24 @@ TEST(Recentring, ASingleBodyGoesToTheCentreAndComesToRest)
     EXPECT_DOUBLE_EQ(t.my[7], 300);
     EXPECT_DOUBLE_EQ(t.vx[7], 0);
     EXPECT_DOUBLE_EQ(t.vy[7], 0);
+}
+
+TEST(Recentring, ABodyTheShiftCarriesOutOfTheWindowGoesAtTheNextTick)
+{
+    BodyTable t;
+    RecordingCanvas canvas;
+    place(t, 1, 9, 100, 300, 0, 0);
+    place(t, 2, 1, 790, 300, 0, 0);
+
+    recentre(t, kWindow, canvas);
+    ASSERT_GT(t.mx[2], kWindow.width);
+    int relists = 0;
+    sweepBodies(t, {.G = 100, .window = kWindow, .canvas = canvas,
+                    .massesChanged = [&] { ++relists; }});
+
+    EXPECT_EQ(t.m[2], 0);
+    EXPECT_EQ(t.m[1], 9);
+    EXPECT_EQ(relists, 1);
 }
 
 TEST(Recentring, AnEmptyTableIsLeftAloneAndNothingIsDrawn)

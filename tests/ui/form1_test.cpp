@@ -147,6 +147,28 @@ TEST(Form1, ARelistKeepsTheSelectionAndRunsNoSelectionHandler)
     EXPECT_EQ(selectionSignals, 0);
 }
 
+TEST(Form1, ARelistKeepsTheSelectionOnASlotThatHasJustEmptied)
+{
+    Form1 f(TimerMode::Manual);
+    for (int k = 3; k <= 7; ++k)
+        launchAtRest(f, 500.0 * k, 1000);
+    // Slot 8 starts at the right edge and leaves the window in the first tick.
+    f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 7690, 1000);
+    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, 8690, 1000);
+    QListWidget* list = f.panel().List1;
+    list->item(7)->setSelected(true);
+    ASSERT_EQ(list->item(7)->text(), "1");
+    int selectionSignals = 0;
+    QObject::connect(list, &QListWidget::itemSelectionChanged, [&] { ++selectionSignals; });
+
+    f.Timer1_Timer();
+
+    EXPECT_EQ(f.getm(8), 0);
+    EXPECT_EQ(list->item(7)->text(), "0");
+    EXPECT_EQ(f.panel().selectedSlot(), 8);
+    EXPECT_EQ(selectionSignals, 0);
+}
+
 TEST(Form1, ClosingTheMainWindowEndsTheProgramWithThePanelOpen)
 {
     Form1 f(TimerMode::Live);

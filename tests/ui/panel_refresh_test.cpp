@@ -151,6 +151,30 @@ TEST_F(PanelRefresh, WithNoRowSelectedTheReadoutsShowSlotZeroOfTheMirror)
     EXPECT_EQ(panel.soky->text(), "0");
 }
 
+TEST_F(PanelRefresh, AVelocityTheDialStoredWithNoRowSelectedStaysOnShow)
+{
+    panel.Picture2_MouseMove(0, 0, 1575, 787.5);
+    panel.Picture2_Click();
+    main.place(1, 100, 3000, 3000, 2, 2);
+    panel.Timer1_Timer();
+
+    EXPECT_EQ(panel.sokx->text(), "1");
+    EXPECT_EQ(panel.soky->text(), "0");
+    EXPECT_EQ(dialAt(103, 52), qRgb(255, 255, 255)) << "the needle reaches the rim";
+}
+
+TEST_F(PanelRefresh, ASelectedEmptySlotShowsNoGreenButTheTablesLeftoverValues)
+{
+    main.place(4, 0, 1000, 1000, 1, 0);
+    select(4);
+    panel.Timer1_Timer();
+
+    EXPECT_EQ(minimapAt(1000, 1000), qRgba(0, 0, 0, 0));
+    EXPECT_EQ(panel.itix->text(), "1000");
+    EXPECT_EQ(panel.sokx->text(), "1");
+    EXPECT_EQ(dialAt(103, 52), qRgb(255, 255, 255));
+}
+
 TEST_F(PanelRefresh, TheNeedleScalesTheVelocitySoThatRangeReachesTheRim)
 {
     main.place(1, 1, 100, 100, 1, 0);
