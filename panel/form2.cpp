@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 #include "canvas.h"
+#include "circular_orbit.h"
 #include "geometry.h"
 #include "interval_text.h"
 #include "mass_colour.h"
@@ -20,13 +22,6 @@ namespace {
 
 constexpr int kRefreshIntervalMs = 1000;
 constexpr Rgb kSelectedGreen{0, 200, 0};
-
-// Below this distance from the centre of gravity no orbit direction exists.
-constexpr double kLeastRadius = 0.0001;
-// The angle constants of the circular-orbit correction are these decimals
-// exactly, not pi to full precision.
-constexpr double kHalfTurn = 3.14159265;
-constexpr double kQuarterTurn = 1.570796325;
 
 // Sizes of the minimap control in twips, border included; the main window's
 // outer size is scaled onto it.
@@ -330,29 +325,9 @@ void Form2::Picture2_Click()
 void Form2::Command5_Click()
 {
     refillMassesAndPositions();
-    double M = 0, Sx = 0, Sy = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        double m = static_cast<double>(mirror_.m[k]);
-        M = M + m;
-        Sx = Sx + m * mirror_.mx[k];
-        Sy = Sy + m * mirror_.my[k];
-    }
-    // With no body at all there is no centre of gravity to orbit.
-    if (M == 0)
-        return;
     int s = selectedSlot();
-    double dx = mirror_.mx[s] - Sx / M;
-    double dy = Sy / M - mirror_.my[s];  // measured upwards
-    double r = std::sqrt(dx * dx + dy * dy);
-    if (r < kLeastRadius)
-        return;
-    double v = std::sqrt(G * M / r);
-    // Straight above or below the centre dy / dx has no value; the direction
-    // is then straight up or down.
-    double theta = dx != 0 ? std::atan(dy / dx) : (dy > 0 ? kQuarterTurn : -kQuarterTurn);
-    if (dx < 0)
-        theta = theta + kHalfTurn;
-    setVelocity(s, std::cos(theta + kQuarterTurn) * v, std::sin(theta + kQuarterTurn) * (-v));
+    if (std::optional<Velocity> v = circularOrbitVelocity(mirror_, s, G))
+        setVelocity(s, v->vx, v->vy);
 }
 
 void Form2::refillMassesAndPositions()

@@ -1,6 +1,5 @@
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -43,13 +42,6 @@ double arcAroundHeavyBody(QPoint from, QPoint to)
     return std::remainder(b.angle - a.angle, 2 * std::numbers::pi) * a.radius;
 }
 
-// The one pixel of the colour; nothing when there is none or more than one.
-std::optional<QPoint> onlyPixelOf(const QImage& image, QRgb colour)
-{
-    std::vector<QPoint> found = pixelsOfColour(image, colour);
-    return found.size() == 1 ? std::optional<QPoint>(found.front()) : std::nullopt;
-}
-
 class Editing : public ::testing::Test {
 protected:
     void openPanelWithRowSelected(int row)
@@ -66,11 +58,6 @@ protected:
             << "row 2 did not select the light body";
     }
 
-    PolledShot grabMainUntil(const std::function<bool(const QImage&)>& condition)
-    {
-        return grabUntil([&] { return app.grabMain(); }, condition, kTimeout);
-    }
-
     VeltrisaApp app;
     const StartOrbit orbit = StartOrbit::onMainWindow();
 };
@@ -80,7 +67,7 @@ TEST_F(Editing, HeavierRedrawsTheSelectedBodyInTheColourOfItsNewMass)
     ASSERT_NO_FATAL_FAILURE(selectLightBody());
 
     app.clickOnPanel(kHeavierButton.center());
-    PolledShot shot = grabMainUntil([&](const QImage& main) {
+    PolledShot shot = app.grabMainUntil([&](const QImage& main) {
         return orbit.find(main, kMassTwoRed) && pixelsOfColour(main, kMassOneRed).empty();
     });
     EXPECT_TRUE(shot.held) << "the light body did not take the colour of mass 2; "
@@ -101,13 +88,12 @@ TEST_F(Editing, LighterAtMassOneAsksAndEnterDeletesTheBody)
         << "Enter did not answer the question";
 
     const QPoint heavy = clientPixelOfTwips(kHeavyStartTwips);
-    PolledShot main = grabMainUntil([&](const QImage& shot) {
+    PolledShot main = app.grabMainUntil([&](const QImage& shot) {
         return litPixels(shot).size() == 1 && hasColour(shot, heavy, kWhite);
     });
     EXPECT_TRUE(main.held) << "the deleted body is still drawn; " << describeLitPixels(main.image);
-    PolledShot minimap = grabUntil([&] { return app.grabMinimap(); },
-                                   [](const QImage& shot) { return litPixels(shot).size() == 1; },
-                                   kTimeout);
+    PolledShot minimap =
+        app.grabMinimapUntil([](const QImage& shot) { return litPixels(shot).size() == 1; });
     EXPECT_TRUE(minimap.held) << "the minimap kept the deleted body; "
                               << describeLitPixels(minimap.image);
 }
@@ -121,12 +107,12 @@ TEST_F(Editing, AClickOnTheDialsCentreStopsTheSelectedBody)
     ASSERT_NO_FATAL_FAILURE(selectLightBody());
 
     app.clickOnPanel(kDialCentre);
-    PolledShot stopped = grabMainUntil(
+    PolledShot stopped = app.grabMainUntil(
         [](const QImage& shot) { return onlyPixelOf(shot, kMassOneRed).has_value(); });
     ASSERT_TRUE(stopped.held) << describeLitPixels(stopped.image);
     const QPoint stop = *onlyPixelOf(stopped.image, kMassOneRed);
 
-    PolledShot fallen = grabMainUntil([&](const QImage& shot) {
+    PolledShot fallen = app.grabMainUntil([&](const QImage& shot) {
         std::optional<QPoint> now = onlyPixelOf(shot, kMassOneRed);
         return now && aroundHeavyBody(*now).radius <= aroundHeavyBody(stop).radius - kFall;
     });
@@ -157,21 +143,19 @@ TEST_F(Editing, TheCircularOrbitButtonSetsTheSelectedBodyCircling)
 
     app.clickOnMain(MouseButton::Left, kRestingLaunch);
     openPanelWithRowSelected(kLaunchedRow);
-    PolledShot marked = grabUntil(
-        [&] { return app.grabMinimap(); },
-        [](const QImage& shot) { return pixelsOfColour(shot, kSelectedGreen).size() == 1; },
-        kTimeout);
+    PolledShot marked = app.grabMinimapUntil(
+        [](const QImage& shot) { return pixelsOfColour(shot, kSelectedGreen).size() == 1; });
     ASSERT_TRUE(marked.held) << "row 3 did not select the launched body; "
                              << describeLitPixels(marked.image);
 
     app.clickOnPanel(kCircularOrbitButton.center());
-    PolledShot corrected = grabMainUntil([&](const QImage& shot) {
+    PolledShot corrected = app.grabMainUntil([&](const QImage& shot) {
         return launched(shot).has_value();
     });
     ASSERT_TRUE(corrected.held) << describeLitPixels(corrected.image);
     const QPoint start = *launched(corrected.image);
 
-    PolledShot circled = grabMainUntil([&](const QImage& shot) {
+    PolledShot circled = app.grabMainUntil([&](const QImage& shot) {
         std::optional<QPoint> now = launched(shot);
         return now && arcAroundHeavyBody(start, *now) >= kLongArc;
     });

@@ -1,6 +1,4 @@
-#include <chrono>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -14,9 +12,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr std::chrono::milliseconds kTimeout = 10s;
 // Enough of the orbit clock for a speed ratio well clear of pixel rounding.
 constexpr double kClockArc = 20;
 // Rounding of a body's position to its pixel, twice over.
@@ -96,11 +91,6 @@ double clockPixelsPerTick()
 
 class LaunchDrag : public ::testing::TestWithParam<DragCase> {
 protected:
-    PolledShot grabMainUntil(const std::function<bool(const QImage&)>& condition)
-    {
-        return grabUntil([&] { return app.grabMain(); }, condition, kTimeout);
-    }
-
     VeltrisaApp app;
     const StartOrbit orbit = StartOrbit::onMainWindow();
 };
@@ -115,14 +105,14 @@ TEST_P(LaunchDrag, BodyStartsAtTheDragStartAndMovesByTheDragOverAHundredEachTick
     app.pressOnMain(drag.button, drag.from);
     app.moveOnMain(bandMiddle);
     app.moveOnMain(drag.to);
-    PolledShot band = grabMainUntil([&](const QImage& shot) {
+    PolledShot band = app.grabMainUntil([&](const QImage& shot) {
         return whiteNear(shot, bandMiddle) && orbit.find(shot, kMassOneRed);
     });
     app.release(drag.button);
     ASSERT_TRUE(band.held) << "no rubber band while dragging; " << describeLitPixels(band.image);
     const QPoint clockAtRelease = *orbit.find(band.image, kMassOneRed);
 
-    PolledShot first = grabMainUntil([&](const QImage& shot) {
+    PolledShot first = app.grabMainUntil([&](const QImage& shot) {
         return findLaunched(shot, drag) && orbit.find(shot, kMassOneRed);
     });
     ASSERT_TRUE(first.held) << "no launched body on the drag's line; "
@@ -136,7 +126,7 @@ TEST_P(LaunchDrag, BodyStartsAtTheDragStartAndMovesByTheDragOverAHundredEachTick
     EXPECT_LE(seen.along, pixelsPerTick(drag) * ticksSinceRelease + kRounding)
         << "first seen further from the drag start than it can have gone since the release";
 
-    PolledShot later = grabMainUntil([&](const QImage& shot) {
+    PolledShot later = app.grabMainUntil([&](const QImage& shot) {
         std::optional<QPoint> clock = orbit.find(shot, kMassOneRed);
         return findLaunched(shot, drag) && clock && orbit.arc(clockSeen, *clock) >= kClockArc;
     });

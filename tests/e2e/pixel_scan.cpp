@@ -41,6 +41,12 @@ std::vector<QPoint> pixelsOfColour(const QImage& image, QRgb colour)
     return pixelsWhere(image, [&](QRgb c) { return c == withoutAlpha(colour); });
 }
 
+std::optional<QPoint> onlyPixelOf(const QImage& image, QRgb colour)
+{
+    std::vector<QPoint> found = pixelsOfColour(image, colour);
+    return found.size() == 1 ? std::optional<QPoint>(found.front()) : std::nullopt;
+}
+
 std::vector<QPoint> litPixels(const QImage& image)
 {
     return pixelsWhere(image, [](QRgb c) { return c != 0; });

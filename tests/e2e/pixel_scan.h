@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ QRgb colourAt(const QImage& image, QPoint at);
 bool hasColour(const QImage& image, QPoint at, QRgb colour);
 
 std::vector<QPoint> pixelsOfColour(const QImage& image, QRgb colour);
+// The one pixel of the colour; nothing when there is none or more than one.
+std::optional<QPoint> onlyPixelOf(const QImage& image, QRgb colour);
 
 // Every pixel that is not black: on the program's black surfaces, all that
 // was drawn and not erased.

@@ -1,7 +1,6 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,7 @@ constexpr int kHeavyBodyRow = 1;
 
 std::optional<QPoint> heavyBody(const QImage& main)
 {
-    std::vector<QPoint> white = pixelsOfColour(main, kWhite);
-    return white.size() == 1 ? std::optional<QPoint>(white.front()) : std::nullopt;
+    return onlyPixelOf(main, kWhite);
 }
 
 // The heavy body is set drifting to the right with the dial; once the box
@@ -36,9 +34,6 @@ TEST(Recentring, BringsTheDriftingCentreOfGravityBackToTheWindowCentre)
     constexpr double kNearCentre = 2;
     const QPoint centre = clientPixelOfTwips(kHeavyStartTwips);
     VeltrisaApp app;
-    auto grabMainUntil = [&](const std::function<bool(const QImage&)>& condition) {
-        return grabUntil([&] { return app.grabMain(); }, condition, kTimeout);
-    };
     app.openPanel();
     app.selectRow(kHeavyBodyRow);
     ASSERT_TRUE(minimapShowingStartPair(app, kSelectedGreen, kMassOneRed).held)
@@ -46,7 +41,7 @@ TEST(Recentring, BringsTheDriftingCentreOfGravityBackToTheWindowCentre)
 
     // Half way to the rim: half a twip per tick.
     app.clickOnPanel(kDialCentre + QPoint(static_cast<int>(kDialRadiusPixels / 2), 0));
-    PolledShot drifted = grabMainUntil([&](const QImage& main) {
+    PolledShot drifted = app.grabMainUntil([&](const QImage& main) {
         std::optional<QPoint> heavy = heavyBody(main);
         return heavy && heavy->x() >= centre.x() + kDrift;
     });
@@ -60,7 +55,7 @@ TEST(Recentring, BringsTheDriftingCentreOfGravityBackToTheWindowCentre)
     app.clickOnPanel(kCloseButton.center());
     ASSERT_TRUE(waitFor([&] { return !app.panelArea(); }, kTimeout)) << "the panel stayed open";
 
-    PolledShot back = grabMainUntil([&](const QImage& main) {
+    PolledShot back = app.grabMainUntil([&](const QImage& main) {
         std::optional<QPoint> heavy = heavyBody(main);
         return heavy && std::hypot(heavy->x() - centre.x(), heavy->y() - centre.y()) <= kNearCentre;
     });

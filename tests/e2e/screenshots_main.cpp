@@ -1,4 +1,3 @@
-#include <chrono>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -17,10 +16,6 @@
 // panel with one of them selected, and a launch drag in progress.
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr std::chrono::milliseconds kTimeout = 10s;
 
 struct Drag {
     QPoint from;
@@ -50,24 +45,16 @@ void selectFirstLaunch(const VeltrisaApp& app)
     app.selectRow(kFirstLaunchRow);
 }
 
-void waitUntil(const std::function<QImage()>& grab,
-               const std::function<bool(const QImage&)>& condition, const char* what)
-{
-    PolledShot shot = grabUntil(grab, condition, kTimeout);
-    if (!shot.held)
-        throw std::runtime_error(std::string("no ") + what + "; " +
-                                 describeLitPixels(shot.image));
-}
-
 void waitForMinimap(const VeltrisaApp& app)
 {
     const std::size_t bodies = std::size(kLaunches) + 2;
-    waitUntil([&] { return app.grabMinimap(); },
-              [&](const QImage& minimap) {
-                  return litPixels(minimap).size() == bodies &&
-                         pixelsOfColour(minimap, kSelectedGreen).size() == 1;
-              },
-              "minimap with every body and the selection");
+    PolledShot shot = app.grabMinimapUntil([&](const QImage& minimap) {
+        return litPixels(minimap).size() == bodies &&
+               pixelsOfColour(minimap, kSelectedGreen).size() == 1;
+    });
+    if (!shot.held)
+        throw std::runtime_error("no minimap with every body and the selection; " +
+                                 describeLitPixels(shot.image));
 }
 
 void save(const QImage& image, const QDir& folder, const QString& name)
@@ -89,11 +76,8 @@ void takeScreenshots(const QDir& folder)
     app.pressOnMain(MouseButton::Left, kHeldDrag.from);
     app.moveOnMain(bandMiddle);
     app.moveOnMain(kHeldDrag.to);
-    PolledShot main = grabUntil([&] { return app.grabMain(); },
-                                [&](const QImage& shot) {
-                                    return pixelsOfColour(shot, kWhite).size() > 20;
-                                },
-                                kTimeout);
+    PolledShot main = app.grabMainUntil(
+        [](const QImage& shot) { return pixelsOfColour(shot, kWhite).size() > 20; });
     QImage panel = app.grabPanel();
     app.release(MouseButton::Left);
     if (!main.held)

@@ -18,8 +18,7 @@ PolledShot minimapShowingStartPair(const VeltrisaApp& app, QRgb heavyColour, QRg
 {
     const StartOrbit orbit = StartOrbit::onMinimap();
     const QPoint heavy = minimapPixelOfTwips(kHeavyStartTwips);
-    return grabUntil(
-        [&] { return app.grabMinimap(); },
+    return app.grabMinimapUntil(
         [&](const QImage& minimap) {
             return hasColour(minimap, heavy, heavyColour) &&
                    pixelsOfColour(minimap, heavyColour).size() == 1 &&

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -11,9 +10,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr std::chrono::milliseconds kTimeout = 10s;
 // Far enough along the orbit to tell the direction beyond any rounding.
 constexpr double kVisibleArc = 10;
 
@@ -23,14 +19,10 @@ TEST(StartScene, HeavyBodyRestsAtTheCentreWhileTheLightOneCirclesItAnticlockwise
     EXPECT_EQ(app.mainTitle().value_or("").toStdString(), "Veltrisa");
     const StartOrbit orbit = StartOrbit::onMainWindow();
     const QPoint heavy = clientPixelOfTwips(kHeavyStartTwips);
-    auto grabMain = [&] { return app.grabMain(); };
 
-    PolledShot first = grabUntil(
-        grabMain,
-        [&](const QImage& shot) {
-            return hasColour(shot, heavy, kWhite) && orbit.find(shot, kMassOneRed);
-        },
-        kTimeout);
+    PolledShot first = app.grabMainUntil([&](const QImage& shot) {
+        return hasColour(shot, heavy, kWhite) && orbit.find(shot, kMassOneRed);
+    });
     ASSERT_TRUE(first.held) << "expected the heavy body white at (" << heavy.x() << ","
                             << heavy.y() << ") and the light one red on its orbit; "
                             << describeLitPixels(first.image);
@@ -39,13 +31,10 @@ TEST(StartScene, HeavyBodyRestsAtTheCentreWhileTheLightOneCirclesItAnticlockwise
     EXPECT_NEAR(orbit.angle(start), std::numbers::pi / 2, 0.5)
         << "the light body starts straight above the heavy one";
 
-    PolledShot later = grabUntil(
-        grabMain,
-        [&](const QImage& shot) {
-            std::optional<QPoint> now = orbit.find(shot, kMassOneRed);
-            return now && orbit.arc(start, *now) >= kVisibleArc;
-        },
-        kTimeout);
+    PolledShot later = app.grabMainUntil([&](const QImage& shot) {
+        std::optional<QPoint> now = orbit.find(shot, kMassOneRed);
+        return now && orbit.arc(start, *now) >= kVisibleArc;
+    });
     ASSERT_TRUE(later.held) << "no anticlockwise move from (" << start.x() << "," << start.y()
                             << "); " << describeLitPixels(later.image);
     const QPoint moved = *orbit.find(later.image, kMassOneRed);

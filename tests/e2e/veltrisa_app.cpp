@@ -72,6 +72,12 @@ QImage VeltrisaApp::grabMain() const
     return grabScreen(mainArea_);
 }
 
+PolledShot VeltrisaApp::grabMainUntil(const std::function<bool(const QImage&)>& condition,
+                                      std::chrono::milliseconds timeout) const
+{
+    return grabUntil([&] { return grabMain(); }, condition, timeout);
+}
+
 void VeltrisaApp::pressOnMain(MouseButton button, QPoint at) const
 {
     moveOnMain(at);
@@ -158,6 +164,12 @@ QImage VeltrisaApp::grabPanel() const
 QImage VeltrisaApp::grabMinimap() const
 {
     return grabScreen(kMinimapDrawingArea.translated(shownPanelArea().topLeft()));
+}
+
+PolledShot VeltrisaApp::grabMinimapUntil(const std::function<bool(const QImage&)>& condition,
+                                         std::chrono::milliseconds timeout) const
+{
+    return grabUntil([&] { return grabMinimap(); }, condition, timeout);
 }
 
 void VeltrisaApp::clickOnPanel(QPoint at) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QString>
 
 #include "child_process.h"
+#include "polled_shot.h"
 #include "xdotool.h"
 
 // The real program, started fresh on the private screen and killed when this
@@ -17,6 +20,10 @@
 // window's client area.
 class VeltrisaApp {
 public:
+    // Long enough for what the program shows within a few seconds, on a busy
+    // machine too.
+    static constexpr std::chrono::milliseconds kShotTimeout{10000};
+
     // Waits until the main window is shown; throws std::runtime_error when it
     // does not come.
     VeltrisaApp();
@@ -30,6 +37,9 @@ public:
     // The delete question bears the program's name, like the main window.
     std::optional<QString> questionTitle() const;
     QImage grabMain() const;
+    // Pictures of the main window taken until one meets the condition.
+    PolledShot grabMainUntil(const std::function<bool(const QImage&)>& condition,
+                             std::chrono::milliseconds timeout = kShotTimeout) const;
 
     void pressOnMain(MouseButton button, QPoint at) const;
     void moveOnMain(QPoint to) const;
@@ -46,6 +56,8 @@ public:
     // Throw std::runtime_error while the panel is hidden.
     QImage grabPanel() const;
     QImage grabMinimap() const;
+    PolledShot grabMinimapUntil(const std::function<bool(const QImage&)>& condition,
+                                std::chrono::milliseconds timeout = kShotTimeout) const;
     void clickOnPanel(QPoint at) const;
     // Clicks the mass list's first row, then goes down with the arrow key;
     // rows count from 1, as slots do.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "body_table.h"
+
+struct Velocity {
+    double vx = 0;
+    double vy = 0;
+};
+
+// The velocity that sets the body of slot s on a circular orbit round the
+// centre of gravity of slots 1 to 50 (its own mass included), turning
+// anticlockwise on the screen, where y grows downwards. Nothing when the
+// table holds no body, or when the body sits on the centre of gravity and
+// no direction exists.
+std::optional<Velocity> circularOrbitVelocity(const BodyTable& table, int s, double G);
