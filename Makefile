@@ -2,6 +2,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench screenshots clean
+.PHONY: measure
 
 all: build
 
@@ -22,6 +23,10 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/tick_bench
+
+# The program against a bare Qt window, side by side under Xvfb; prints figures.
+measure: build
+	./$(BUILD)/bench/veltrisa_measure
 
 screenshots: build
 	./$(BUILD)/tests/e2e/veltrisa_screenshots docs

@@ -16,6 +16,8 @@ public:
     // The display name for DISPLAY, for instance ":3".
     const QString& name() const { return name_; }
 
+    qint64 pid() const { return server_.pid(); }
+
 private:
     ChildProcess server_;
     QString name_;

@@ -1,0 +1,317 @@
+// Runs the program and the reference window side by side, each on its own
+// private X server, and prints what each costs over the same 15 s: CPU,
+// ticks per second, the spread of the intervals between ticks, the time from
+// start to the first drawn body (the reference's first paint) and the peak
+// resident memory. It only prints figures: nothing here passes or fails.
+//
+//   veltrisa_measure [seconds]     the window to measure, 15 s by default
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+#include "child_process.h"
+#include "xvfb_display.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kSettling = 3s;      // after both windows have painted
+constexpr auto kStartTimeout = 20s;
+constexpr auto kDrainPause = 50ms;
+
+struct Scene {
+    const char* name;
+    const char* programArgument;
+    int referencePixels;
+    int referenceRadius;   // pixels, as far out as the scene's bodies go
+};
+
+// The start-up scene: a body at the centre, one on a 130 px orbit. The
+// orbits: a ring of bodies 3300 twips (220 px) from the centre.
+constexpr Scene kScenes[] = {
+    {"start-up scene (2 bodies)", "start", 2, 130},
+    {"50 bodies on orbits", "orbits", 50, 220},
+};
+
+std::int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               Clock::now().time_since_epoch())
+        .count();
+}
+
+// What one measured process reports on its standard output.
+struct Report {
+    std::vector<std::int64_t> ticks;
+    std::optional<std::int64_t> firstPaint;
+    std::optional<std::int64_t> firstDrawn;
+    std::optional<int> bodies;
+};
+
+void readReportLine(const std::string& line, Report& report)
+{
+    std::istringstream in(line);
+    std::string what;
+    std::int64_t value = 0;
+    if (!(in >> what >> value))
+        return;
+    if (what == "tick")
+        report.ticks.push_back(value);
+    else if (what == "paint")
+        report.firstPaint = value;
+    else if (what == "drawn")
+        report.firstDrawn = value;
+    else if (what == "bodies")
+        report.bodies = static_cast<int>(value);
+}
+
+// Process CPU time in ns, all threads: the kernel's clock-tick figures of
+// /proc/PID/stat, and the scheduler's nanosecond sums of each thread.
+struct CpuTime {
+    double statNs = 0;
+    double schedNs = 0;
+};
+
+CpuTime cpuTime(qint64 pid)
+{
+    CpuTime t;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::size_t close = text.rfind(')');
+    if (close != std::string::npos) {
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        // After the name: state is field 3; utime and stime are 14 and 15.
+        std::vector<std::string> rest;
+        while (fields >> field && rest.size() < 13)
+            rest.push_back(field);
+        if (rest.size() == 13) {
+            double ticks = std::stod(rest[11]) + std::stod(rest[12]);
+            t.statNs = ticks * 1e9 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        }
+    }
+    std::error_code error;
+    std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream sched(task.path() / "schedstat");
+        double ns = 0;
+        if (sched >> ns)
+            t.schedNs += ns;
+    }
+    return t;
+}
+
+double peakResidentMb(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+QProcessEnvironment onScreen(const XvfbDisplay& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.name());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+}
+
+// One measured program on its own X server.
+class Side {
+public:
+    Side(const QString& program, const QStringList& arguments)
+        : started_(nowNs()), process_(program, arguments, onScreen(screen_))
+    {
+    }
+
+    void drain()
+    {
+        while (std::optional<QByteArray> line = process_.readLine(1ms))
+            readReportLine(line->toStdString(), report_);
+    }
+
+    qint64 pid() const { return process_.pid(); }
+    qint64 serverPid() const { return screen_.pid(); }
+    std::int64_t started() const { return started_; }
+    const Report& report() const { return report_; }
+
+private:
+    XvfbDisplay screen_;
+    std::int64_t started_;
+    ChildProcess process_;
+    Report report_;
+};
+
+struct Figures {
+    double cpuStat = 0;     // share of one core, percent
+    double cpuSched = 0;
+    double serverCpu = 0;
+    double ticksPerSecond = 0;
+    double p50Ms = 0;
+    double p99Ms = 0;
+    double startMs = 0;
+    double peakMb = 0;
+    int bodiesAtEnd = -1;
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+void fillTicks(const Report& report, std::int64_t from, std::int64_t to, Figures& f)
+{
+    std::vector<std::int64_t> inside;
+    std::copy_if(report.ticks.begin(), report.ticks.end(), std::back_inserter(inside),
+                 [&](std::int64_t t) { return t >= from && t < to; });
+    f.ticksPerSecond = static_cast<double>(inside.size()) * 1e9 / static_cast<double>(to - from);
+    std::vector<double> intervals;
+    for (std::size_t k = 1; k < inside.size(); ++k)
+        intervals.push_back(static_cast<double>(inside[k] - inside[k - 1]) / 1e6);
+    f.p50Ms = percentile(intervals, 0.50);
+    f.p99Ms = percentile(intervals, 0.99);
+}
+
+bool hasStarted(const Side& side, bool needsBody)
+{
+    return needsBody ? side.report().firstDrawn.has_value() : side.report().firstPaint.has_value();
+}
+
+void drainFor(Side& a, Side& b, Clock::duration span)
+{
+    Clock::time_point end = Clock::now() + span;
+    while (Clock::now() < end) {
+        a.drain();
+        b.drain();
+        std::this_thread::sleep_for(kDrainPause);
+    }
+}
+
+struct Window {
+    std::int64_t from;
+    std::int64_t to;
+    CpuTime program[2];
+    CpuTime server[2];
+};
+
+void measureWindow(Side& side, Side& other, std::chrono::seconds length, Window& w, Window& v)
+{
+    w.from = v.from = nowNs();
+    w.program[0] = cpuTime(side.pid());
+    w.server[0] = cpuTime(side.serverPid());
+    v.program[0] = cpuTime(other.pid());
+    v.server[0] = cpuTime(other.serverPid());
+    drainFor(side, other, length);
+    w.to = v.to = nowNs();
+    w.program[1] = cpuTime(side.pid());
+    w.server[1] = cpuTime(side.serverPid());
+    v.program[1] = cpuTime(other.pid());
+    v.server[1] = cpuTime(other.serverPid());
+    // The last batch of ticks of the window comes up to a second later.
+    drainFor(side, other, 1500ms);
+}
+
+Figures figuresOf(const Side& side, const Window& w, bool firstBody)
+{
+    Figures f;
+    double span = static_cast<double>(w.to - w.from);
+    f.cpuStat = 100 * (w.program[1].statNs - w.program[0].statNs) / span;
+    f.cpuSched = 100 * (w.program[1].schedNs - w.program[0].schedNs) / span;
+    f.serverCpu = 100 * (w.server[1].schedNs - w.server[0].schedNs) / span;
+    fillTicks(side.report(), w.from, w.to, f);
+    std::optional<std::int64_t> first = firstBody ? side.report().firstDrawn : side.report().firstPaint;
+    f.startMs = first ? static_cast<double>(*first - side.started()) / 1e6 : -1;
+    f.peakMb = peakResidentMb(side.pid());
+    f.bodiesAtEnd = side.report().bodies.value_or(-1);
+    return f;
+}
+
+void printRow(const char* what, double program, double reference, const char* unit)
+{
+    std::printf("  %-36s %10.2f %10.2f %9.2fx  %s\n", what, program, reference,
+                reference != 0 ? program / reference : 0.0, unit);
+}
+
+void printScene(const Scene& scene, const Figures& p, const Figures& r)
+{
+    std::printf("\n%s; the reference moves %d pixels\n", scene.name, scene.referencePixels);
+    std::printf("  %-36s %10s %10s %10s\n", "", "program", "reference", "ratio");
+    printRow("CPU, % of one core (/proc stat)", p.cpuStat, r.cpuStat, "");
+    printRow("CPU, % of one core (schedstat)", p.cpuSched, r.cpuSched, "");
+    printRow("its X server's CPU, % of one core", p.serverCpu, r.serverCpu, "");
+    printRow("ticks per second", p.ticksPerSecond, r.ticksPerSecond, "");
+    printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
+    printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");
+    printRow("start to first body / paint, ms", p.startMs, r.startMs, "");
+    std::printf("  %-36s %10.2f %10.2f %+9.2f MB\n", "peak resident memory (VmHWM), MB",
+                p.peakMb, r.peakMb, p.peakMb - r.peakMb);
+    std::printf("  %-36s %10d\n", "bodies at the end of the window", p.bodiesAtEnd);
+}
+
+double loadAverage()
+{
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+void measureScene(const Scene& scene, std::chrono::seconds length)
+{
+    Side program(VELTRISA_MEASURED, {scene.programArgument});
+    Side reference(VELTRISA_REFERENCE, {QString::number(scene.referencePixels),
+                                        QString::number(scene.referenceRadius)});
+    Clock::time_point deadline = Clock::now() + kStartTimeout;
+    while (!(hasStarted(program, true) && hasStarted(reference, false))) {
+        if (Clock::now() > deadline) {
+            std::printf("\n%s: a window did not paint within %lld s\n", scene.name,
+                        static_cast<long long>(kStartTimeout.count()));
+            return;
+        }
+        drainFor(program, reference, kDrainPause);
+    }
+    drainFor(program, reference, kSettling);
+    Window p{};
+    Window r{};
+    measureWindow(program, reference, length, p, r);
+    printScene(scene, figuresOf(program, p, true), figuresOf(reference, r, false));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    std::chrono::seconds length(argc > 1 ? std::max(1, std::atoi(argv[1])) : 15);
+    std::printf("Veltrisa against the reference window, side by side, %lld s each scene\n",
+                static_cast<long long>(length.count()));
+    std::printf("machine: %u cores, load average %.2f at the start\n",
+                std::thread::hardware_concurrency(), loadAverage());
+    for (const Scene& scene : kScenes)
+        measureScene(scene, length);
+    std::printf("\nload average %.2f at the end\n", loadAverage());
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The real main window for the measuring tool: the program's own Form1,
+// started as the program starts it, with a tick log added. It takes the scene
+// to run as its one argument:
+//
+//   veltrisa_measured start     the start-up scene, as the program opens
+//   veltrisa_measured orbits    48 bodies more on a ring about the heavy
+//                               body, launched before the window shows
+//
+// The bodies are launched through the window's own mouse handlers, a drag
+// per body, so nothing of the program is bypassed.
+
+#include <cstring>
+
+#include <QApplication>
+
+#include "bench_scenes.h"
+#include "form1.h"
+#include "tick_log.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrisa"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Form1 main;
+    if (argc > 1 && std::strcmp(argv[1], "orbits") == 0)
+        launchRing(main);
+    TickLog log([&main] { return countBodies(main); });
+    main.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,102 @@
+#include "tick_log.h"
+
+#include <chrono>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kTickIntervalMs = 10;
+constexpr int kTicksPerBatch = 100;
+
+std::int64_t steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool isTick(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::Timer)
+        return false;
+    auto* timer = qobject_cast<QTimer*>(receiver);
+    return timer && timer->interval() == kTickIntervalMs &&
+           timer->timerType() == Qt::PreciseTimer;
+}
+
+bool isWindowPaint(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::Paint)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && widget->isWindow();
+}
+
+void writeAll(const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+TickLog::TickLog(std::function<int()> countBodies) : countBodies_(std::move(countBodies))
+{
+    pending_.reserve(64 * kTicksPerBatch);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TickLog::~TickLog()
+{
+    flush();
+}
+
+// The time is taken before the event is handled: a tick's start.
+bool TickLog::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (isTick(receiver, event))
+        noteTick(steadyNanoseconds());
+    else if (isWindowPaint(receiver, event))
+        notePaint(steadyNanoseconds());
+    return false;
+}
+
+void TickLog::noteTick(std::int64_t now)
+{
+    ticked_ = true;
+    pending_ += "tick " + std::to_string(now) + '\n';
+    if (++pendingTicks_ == kTicksPerBatch)
+        flush();
+}
+
+void TickLog::notePaint(std::int64_t now)
+{
+    if (!painted_) {
+        painted_ = true;
+        writeAll("paint " + std::to_string(now) + '\n');
+    }
+    if (ticked_ && !paintedAfterTick_) {
+        paintedAfterTick_ = true;
+        writeAll("drawn " + std::to_string(now) + '\n');
+    }
+}
+
+void TickLog::flush()
+{
+    if (countBodies_)
+        pending_ += "bodies " + std::to_string(countBodies_()) + '\n';
+    writeAll(pending_);
+    pending_.clear();
+    pendingTicks_ = 0;
+}
