@@ -4,12 +4,14 @@
 // start to the first drawn body (the reference's first paint) and the peak
 // resident memory. It only prints figures: nothing here passes or fails.
 //
-//   veltrisa_measure [seconds]     the window to measure, 15 s by default
+//   veltrisa_measure [seconds [scene]]   a window of 15 s by default; both
+//                                        scenes, or "start" or "orbits"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -310,8 +312,10 @@ int main(int argc, char* argv[])
                 static_cast<long long>(length.count()));
     std::printf("machine: %u cores, load average %.2f at the start\n",
                 std::thread::hardware_concurrency(), loadAverage());
-    for (const Scene& scene : kScenes)
-        measureScene(scene, length);
+    for (const Scene& scene : kScenes) {
+        if (argc <= 2 || std::strcmp(argv[2], scene.programArgument) == 0)
+            measureScene(scene, length);
+    }
     std::printf("\nload average %.2f at the end\n", loadAverage());
     return 0;
 }

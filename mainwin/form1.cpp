@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "body_sweep.h"
@@ -96,14 +97,17 @@ void Form1::endProgram()
     QCoreApplication::exit(0);
 }
 
+// Draws straight into the image; the tick's changes reach the screen as one
+// repaint of their bounding rectangle at its end.
 void Form1::Timer1_Timer()
 {
-    gesture_.refreshBand(*this);
+    gesture_.refreshBand(surface_);
     recentring_switch();
     sweepBodies(table_, {.G = static_cast<double>(G),
                          .window = outerSize(),
-                         .canvas = *this,
+                         .canvas = surface_,
                          .massesChanged = [this] { relistMasses(); }});
+    showChanges();
 }
 
 // Set on every tick; the timer keeps its countdown when the flag is unchanged.
@@ -119,7 +123,8 @@ void Form1::Timer2_Timer()
 
 void Form1::gravity_center()
 {
-    GravityOffset offset = recentre(table_, outerSize(), *this);
+    GravityOffset offset = recentre(table_, outerSize(), surface_);
+    showChanges();
     gx = offset.gx;
     gy = offset.gy;
 }
@@ -145,7 +150,8 @@ void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, do
 
 void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
 {
-    gesture_.release(table_, X, Y, *this);
+    gesture_.release(table_, X, Y, surface_);
+    showChanges();
     relistMasses();
 }
 
@@ -195,19 +201,31 @@ Extent Form1::outerSize() const
 void Form1::point(double x, double y, Rgb colour)
 {
     surface_.point(x, y, colour);
-    update();
+    showChanges();
 }
 
 void Form1::line(double x1, double y1, double x2, double y2, Rgb colour)
 {
     surface_.line(x1, y1, x2, y2, colour);
-    update();
+    showChanges();
 }
 
-void Form1::paintEvent(QPaintEvent*)
+// Image pixels and logical pixels of the client area are one: the same
+// rectangle names the source and the target, so at any scale factor each
+// image pixel lands on whole device pixels.
+void Form1::showChanges()
+{
+    QRect changed = surface_.takeChanged();
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+// Copies only what is to be repainted; the image holds all the rest.
+void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_.image());
+    for (const QRect& r : event->region())
+        painter.drawImage(r, surface_.image(), r);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

@@ -53,6 +53,8 @@ public:
     Canvas& canvas() override { return *this; }
     UiTimer& Timer1() { return timer1_; }
 
+    // For drawing from outside the window's own handlers, such as the
+    // panel's erase of a deleted body: each shows at once.
     void point(double x, double y, Rgb colour) override;
     void line(double x1, double y1, double x2, double y2, Rgb colour) override;
 
@@ -75,6 +77,8 @@ protected:
 
 private:
     void relistMasses();
+    // Asks for a repaint of what was drawn into the image since the last call.
+    void showChanges();
     void appendMassRows();
     void recentring_switch();
     void endProgram();

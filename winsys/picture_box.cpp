@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "geometry.h"
@@ -33,19 +34,27 @@ PictureBox::PictureBox(QWidget* parent, QRect geometry, Look look)
 void PictureBox::point(double x, double y, Rgb colour)
 {
     surface_.point(x, y, colour);
-    update();
+    showChanges();
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, Rgb colour)
 {
     surface_.line(x1, y1, x2, y2, colour);
-    update();
+    showChanges();
 }
 
 void PictureBox::clear()
 {
     surface_.clear();
-    update();
+    showChanges();
+}
+
+// Qt gathers the rectangles asked for until the next paint.
+void PictureBox::showChanges()
+{
+    QRect changed = surface_.takeChanged();
+    if (!changed.isEmpty())
+        update(changed.translated(contentsRect().topLeft()));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
@@ -53,8 +62,9 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     QRect area = contentsRect();
+    QRect dirty = event->rect() & area;
     if (look_.background)
-        painter.fillRect(area, *look_.background);
+        painter.fillRect(dirty, *look_.background);
     if (look_.disc) {
         QRect disc = twipsRect(look_.disc->left, look_.disc->top, look_.disc->width,
                                look_.disc->height);
@@ -62,7 +72,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
         painter.setBrush(Qt::black);
         painter.drawEllipse(disc.translated(area.topLeft()).adjusted(0, 0, -1, -1));
     }
-    painter.drawImage(area.topLeft(), surface_.image());
+    painter.drawImage(dirty, surface_.image(), dirty.translated(-area.topLeft()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -39,6 +39,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Asks for a repaint of what was drawn since the last call.
+    void showChanges();
+
     Look look_;
     TwipSurface surface_;
     bool pressed_ = false;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <utility>
+
 #include "geometry.h"
 
 namespace {
@@ -23,8 +25,10 @@ TwipSurface::TwipSurface(QSize pixels, QColor clearColour)
 void TwipSurface::point(double x, double y, Rgb colour)
 {
     QPoint p = twipsToPixel(x, y);
-    if (image_.rect().contains(p))
+    if (image_.rect().contains(p)) {
         image_.setPixel(p, qRgb(colour.r, colour.g, colour.b));
+        changed_ |= QRect(p, QSize(1, 1));
+    }
 }
 
 void TwipSurface::line(double x1, double y1, double x2, double y2, Rgb colour)
@@ -32,10 +36,21 @@ void TwipSurface::line(double x1, double y1, double x2, double y2, Rgb colour)
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(toQColor(colour), 1));
-    painter.drawLine(twipsToPixel(x1, y1), twipsToPixel(x2, y2));
+    QPoint from = twipsToPixel(x1, y1);
+    QPoint to = twipsToPixel(x2, y2);
+    painter.drawLine(from, to);
+    // A pixel of margin: the rasteriser may round a step past an end point.
+    QRect touched = QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+    changed_ |= touched & image_.rect();
 }
 
 void TwipSurface::clear()
 {
     image_.fill(clearColour_);
+    changed_ = image_.rect();
+}
+
+QRect TwipSurface::takeChanged()
+{
+    return std::exchange(changed_, QRect());
 }

@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include "canvas.h"
 
 // An image that takes points and lines in twips. It keeps what is drawn until
-// it is cleared; drawing outside the image is clipped.
+// it is cleared; drawing outside the image is clipped. It also keeps the
+// bounding rectangle of what changed, so that a window shows a tick's few
+// pixels by repainting just that rectangle.
 class TwipSurface : public Canvas {
 public:
     TwipSurface(QSize pixels, QColor clearColour);
@@ -18,7 +21,12 @@ public:
 
     const QImage& image() const { return image_; }
 
+    // The pixels drawn since the last call, as one rectangle in the image's
+    // coordinates (empty when nothing was drawn); starts a new one.
+    QRect takeChanged();
+
 private:
     QImage image_;
     QColor clearColour_;
+    QRect changed_;
 };
