@@ -2,8 +2,9 @@
 // size whose 10 ms precise timer moves N pixels in an image that is never
 // cleared (each pixel erased in black, drawn white one step further on) and
 // asks for one repaint of the bounding rectangle of what changed; the paint
-// copies just that rectangle. The pixels turn about the window centre on
-// radii spread evenly from 0 to R pixels, as bodies spread about a heavy one.
+// copies just that rectangle. The first pixel stays at the window centre, as
+// a heavy body does; the others turn about it evenly spaced on a circle of R
+// pixels, so their bounding rectangle is as wide as the bodies' own.
 //
 //   reference_window N [R]      N pixels (default 2), R pixels (default 130)
 
@@ -33,10 +34,9 @@ public:
         : image_(kClientPixels, QImage::Format_ARGB32_Premultiplied)
     {
         image_.fill(Qt::black);
-        for (int k = 0; k < pixels; ++k) {
-            double r = pixels > 1 ? radius * k / (pixels - 1) : 0;
-            movers_.push_back({r, 2 * 3.14159265358979 * k / pixels, QPoint(-1, -1)});
-        }
+        movers_.push_back({0, 0, QPoint(-1, -1)});
+        for (int k = 1; k < pixels; ++k)
+            movers_.push_back({radius, 2 * 3.14159265358979 * k / (pixels - 1), QPoint(-1, -1)});
         setFixedSize(kClientPixels);
         setAttribute(Qt::WA_OpaquePaintEvent);
         timer_.setTimerType(Qt::PreciseTimer);

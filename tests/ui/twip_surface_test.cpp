@@ -66,3 +66,64 @@ TEST(TwipSurface, ClearFillsWithItsClearColour)
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel a drawing changed lies inside what the surface reports, so a
+// repaint of just that rectangle shows all of it.
+void expectChangesInside(const QImage& before, const QImage& after, QRect changed)
+{
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ASSERT_TRUE(changed.contains(x, y)) << x << "," << y << " outside " << changed.x()
+                                                    << "," << changed.y() << " "
+                                                    << changed.width() << "x" << changed.height();
+            }
+        }
+    }
+}
+
+TEST(TwipSurfaceChanges, EveryChangedPixelIsInsideTheReportedRectangle)
+{
+    TwipSurface s(QSize(100, 80), Qt::black);
+    s.takeChanged();
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(-600, 2100);
+    for (int n = 0; n < 200; ++n) {
+        QImage before = s.image().copy();
+        double x1 = coordinate(random), y1 = coordinate(random);
+        double x2 = coordinate(random), y2 = coordinate(random);
+        Rgb colour = n % 3 == 0 ? kBlack : Rgb{static_cast<unsigned char>(n), 200, 90};
+        if (n % 2 == 0)
+            s.line(x1, y1, x2, y2, colour);
+        else
+            s.point(x1, y1, colour);
+        expectChangesInside(before, s.image(), s.takeChanged());
+    }
+}
+
+TEST(TwipSurfaceChanges, ATicksPointsMakeOneRectangleAndTakingStartsAfresh)
+{
+    TwipSurface s(QSize(100, 80), Qt::black);
+    s.takeChanged();
+    s.point(150, 300, kBlack);
+    s.point(165, 300, kWhite);
+    s.point(600, 90, kWhite);
+    EXPECT_EQ(s.takeChanged(), QRect(QPoint(10, 6), QPoint(40, 20)));
+    EXPECT_TRUE(s.takeChanged().isEmpty());
+}
+
+TEST(TwipSurfaceChanges, DrawingWhollyOutsideReportsNothingAndClearReportsAll)
+{
+    TwipSurface s(QSize(10, 10), Qt::black);
+    s.takeChanged();
+    s.point(-15, 0, kWhite);
+    s.point(150, 0, kWhite);
+    s.line(-300, -300, -30, -45, kWhite);
+    EXPECT_TRUE(s.takeChanged().isEmpty());
+    s.clear();
+    EXPECT_EQ(s.takeChanged(), QRect(0, 0, 10, 10));
+}
+
+}  // namespace

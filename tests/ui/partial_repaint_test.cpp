@@ -1,0 +1,79 @@
+#include <QCoreApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "form1.h"
+#include "form2.h"
+
+namespace {
+
+// What the window system holds for a shown window: after partial repaints,
+// the pixels last painted there, not a fresh rendering.
+QImage onScreen(QWidget& w)
+{
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage freshlyRendered(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void expectScreenShowsEverything(QWidget& w, const char* after)
+{
+    QCoreApplication::processEvents();
+    QImage shown = onScreen(w);
+    QImage fresh = freshlyRendered(w);
+    ASSERT_EQ(shown.size(), fresh.size()) << after;
+    EXPECT_TRUE(shown == fresh) << "stale pixels after " << after;
+}
+
+// Ticks, a drag with its band, a launch and a recentring each repaint only
+// what they drew; what the window shows must still be the whole drawing.
+TEST(PartialRepaint, TheMainWindowShowsAllItDrewAfterEachKindOfDrawing)
+{
+    Form1 f(TimerMode::Manual);
+    f.show();
+    QCoreApplication::processEvents();
+    for (int tick = 0; tick < 30; ++tick) {
+        f.Timer1_Timer();
+        QCoreApplication::processEvents();
+    }
+    expectScreenShowsEverything(f, "ticks");
+
+    f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 600, 700);
+    for (double x : {2400.0, 6900.0, 1500.0}) {
+        f.Form_MouseMove(Qt::LeftButton, Qt::NoModifier, x, 5200);
+        f.Timer1_Timer();
+        QCoreApplication::processEvents();
+    }
+    expectScreenShowsEverything(f, "a drag");
+
+    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, 1500, 5200);
+    f.Timer1_Timer();
+    expectScreenShowsEverything(f, "a launch");
+
+    f.gravity_center();
+    expectScreenShowsEverything(f, "recentring");
+}
+
+TEST(PartialRepaint, ThePanelShowsAllItsPictureBoxesDrewAfterEachRefresh)
+{
+    Form1 f(TimerMode::Manual);
+    Form2& panel = f.panel();
+    panel.open();
+    panel.List1->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    for (int tick = 0; tick < 3; ++tick) {
+        for (int k = 0; k < 40; ++k)
+            f.Timer1_Timer();
+        panel.Timer1_Timer();
+        expectScreenShowsEverything(panel, "a refresh");
+    }
+}
+
+}  // namespace
