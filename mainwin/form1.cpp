@@ -110,7 +110,7 @@ void Form1::endProgram()
 }
 
 // Draws straight into the image; the tick's changes reach the screen as one
-// repaint of their bounding rectangle at its end.
+// repaint of their bounding rectangle, at most once a screen frame.
 void Form1::Timer1_Timer()
 {
     gesture_.refreshBand(surface_);
@@ -226,9 +226,7 @@ void Form1::line(double x1, double y1, double x2, double y2, Rgb colour)
 // image pixel lands on whole device pixels.
 void Form1::showChanges()
 {
-    QRect changed = surface_.takeChanged();
-    if (!changed.isEmpty())
-        update(changed);
+    pacer_.show(surface_.takeChanged());
 }
 
 // Copies only what is to be repainted; the image holds all the rest.

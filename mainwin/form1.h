@@ -6,6 +6,7 @@
 
 #include "body_table.h"
 #include "canvas.h"
+#include "frame_pacer.h"
 #include "launch_gesture.h"
 #include "main_window_link.h"
 #include "twip_surface.h"
@@ -54,7 +55,7 @@ public:
     UiTimer& Timer1() { return timer1_; }
 
     // For drawing from outside the window's own handlers, such as the
-    // panel's erase of a deleted body: each shows at once.
+    // panel's erase of a deleted body: each shows with the next frame.
     void point(double x, double y, Rgb colour) override;
     void line(double x1, double y1, double x2, double y2, Rgb colour) override;
 
@@ -77,7 +78,8 @@ protected:
 
 private:
     void relistMasses();
-    // Asks for a repaint of what was drawn into the image since the last call.
+    // Asks for a repaint of what was drawn into the image since the last
+    // call, shown with the screen's next frame.
     void showChanges();
     void appendMassRows();
     void recentring_switch();
@@ -87,6 +89,7 @@ private:
     BodyTable table_;
     LaunchGesture gesture_;
     TwipSurface surface_;
+    FramePacer pacer_{*this};
     UiTimer timer1_;
     UiTimer timer2_;
     std::unique_ptr<Form2> panel_;

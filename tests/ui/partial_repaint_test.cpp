@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "form2.h"
 
 namespace {
+
+constexpr int kFrameWaitMs = 1000;
 
 // What the window system holds for a shown window: after partial repaints,
 // the pixels last painted there, not a fresh rendering.
@@ -23,13 +26,12 @@ QImage freshlyRendered(QWidget& w)
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Repaints may wait for the screen's next frame, so this polls, with a bound.
 void expectScreenShowsEverything(QWidget& w, const char* after)
 {
-    QCoreApplication::processEvents();
-    QImage shown = onScreen(w);
     QImage fresh = freshlyRendered(w);
-    ASSERT_EQ(shown.size(), fresh.size()) << after;
-    EXPECT_TRUE(shown == fresh) << "stale pixels after " << after;
+    bool same = QTest::qWaitFor([&] { return onScreen(w) == fresh; }, kFrameWaitMs);
+    EXPECT_TRUE(same) << "stale pixels after " << after;
 }
 
 // Ticks, a drag with its band, a launch and a recentring each repaint only

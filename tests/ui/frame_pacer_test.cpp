@@ -1,0 +1,62 @@
+#include "frame_pacer.h"
+
+#include <vector>
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWaitMs = 1000;
+
+class PaintRecorder : public QWidget {
+public:
+    PaintRecorder() { setAttribute(Qt::WA_OpaquePaintEvent); }
+    std::vector<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted.push_back(event->rect()); }
+};
+
+class FramePacerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.resize(200, 100);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        w.painted.clear();
+    }
+
+    PaintRecorder w;
+    FramePacer pacer{w};
+};
+
+TEST_F(FramePacerTest, AFirstRequestIsShownAtOnceAndTheRestOfItsFrameTogether)
+{
+    pacer.show(QRect(10, 10, 1, 1));
+    pacer.show(QRect(50, 20, 2, 2));
+    pacer.show(QRect(30, 60, 1, 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.painted.size(), 1u);
+    EXPECT_EQ(w.painted[0], QRect(10, 10, 1, 1));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.painted.size() >= 2; }, kWaitMs));
+    QTest::qWait(50);
+    ASSERT_EQ(w.painted.size(), 2u);
+    EXPECT_EQ(w.painted[1], QRect(QPoint(30, 20), QPoint(51, 60)));
+}
+
+TEST_F(FramePacerTest, NothingChangedAsksForNoRepaint)
+{
+    pacer.show(QRect());
+    QTest::qWait(50);
+    EXPECT_TRUE(w.painted.empty());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "frame_pacer.h"
+
+#include <cmath>
+
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+// Rates outside these bounds are not believed: the pacing is then left off.
+constexpr double kSlowestRefreshHz = 20;
+constexpr double kFastestRefreshHz = 1000;
+constexpr qint64 kNsPerMs = 1'000'000;
+
+}  // namespace
+
+FramePacer::FramePacer(QWidget& target) : target_(target)
+{
+    frameEnd_.setSingleShot(true);
+    // Coarse, so that the measuring tool never takes it for the 10 ms tick;
+    // a few per cent of a frame is well within what a screen shows.
+    frameEnd_.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&frameEnd_, &QTimer::timeout, &target_, [this] { flush(); });
+}
+
+void FramePacer::show(QRect changed)
+{
+    if (changed.isEmpty())
+        return;
+    pending_ |= changed;
+    if (frameEnd_.isActive())
+        return;
+    qint64 wait = sinceFlush_.isValid() ? frameNs() - sinceFlush_.nsecsElapsed() : 0;
+    if (wait <= 0) {
+        flush();
+        return;
+    }
+    frameEnd_.start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
+}
+
+qint64 FramePacer::frameNs() const
+{
+    QScreen* screen = target_.screen();
+    double hz = screen ? screen->refreshRate() : 0;
+    if (!std::isfinite(hz) || hz < kSlowestRefreshHz || hz > kFastestRefreshHz)
+        return 0;
+    return static_cast<qint64>(1e9 / hz);
+}
+
+void FramePacer::flush()
+{
+    target_.update(pending_);
+    pending_ = QRect();
+    sinceFlush_.start();
+}
