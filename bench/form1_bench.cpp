@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QRegion>
 
 #include "bench_scenes.h"
 #include "form1.h"
 #include "form2.h"
+#include "geometry.h"
 
 namespace {
 
@@ -45,37 +48,45 @@ void BM_TickFiftyBodies(benchmark::State& state)
 }
 BENCHMARK(BM_TickFiftyBodies);
 
-// The same tick on a shown window, with the repaint it asks for handled
-// before the next: drawing, the update and the paint (offscreen platform).
-void BM_TickFiftyBodiesAndPaint(benchmark::State& state)
+// Where the bodies are drawn: each body's pixel and the one beside it, as a
+// tick erases one and draws the other.
+std::vector<QRect> bodySpots(const Form1& f)
+{
+    std::vector<QRect> spots;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        if (f.getm(k) != 0)
+            spots.push_back(QRect(twipsToPixel(f.getmx(k), f.getmy(k)), QSize(2, 1)));
+    }
+    return spots;
+}
+
+// The paint of one tick's changes on a shown window (offscreen platform):
+// the copy from the image and the hand-over to the window system.
+// Arg: 0 the bounding rectangle of the 50 bodies, which the window repaints;
+// 1 a region of one small rectangle per body, which it could repaint instead.
+void BM_PaintFiftyBodies(benchmark::State& state)
 {
     std::unique_ptr<Form1> f = fiftyBodies(true);
-    int ticks = 0;
+    f->Timer1_Timer();
+    std::vector<QRect> spots = bodySpots(*f);
+    QRect bounds;
+    for (const QRect& r : spots)
+        bounds |= r;
+    bool asRegion = state.range(0) != 0;
     for (auto _ : state) {
-        f->Timer1_Timer();
-        QCoreApplication::processEvents();
-        if (++ticks == kTicksPerScene) {
-            state.PauseTiming();
-            f = fiftyBodies(true);
-            ticks = 0;
-            state.ResumeTiming();
+        if (asRegion) {
+            QRegion region;
+            for (const QRect& r : spots)
+                region += r;
+            f->repaint(region);
+        } else {
+            f->repaint(bounds);
         }
     }
+    state.counters["pixels"] = asRegion ? static_cast<double>(2 * spots.size())
+                                        : static_cast<double>(bounds.width() * bounds.height());
 }
-BENCHMARK(BM_TickFiftyBodiesAndPaint);
-
-// The start-up scene's tick with its paint: two bodies.
-void BM_TickStartSceneAndPaint(benchmark::State& state)
-{
-    Form1 f(TimerMode::Manual);
-    f.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        f.Timer1_Timer();
-        QCoreApplication::processEvents();
-    }
-}
-BENCHMARK(BM_TickStartSceneAndPaint);
+BENCHMARK(BM_PaintFiftyBodies)->Arg(0)->Arg(1);
 
 // Slot 1 holds the heavy body; the other 49 slots get bodies at rest within
 // a few twips of it, so slot 1's turn absorbs all 49 and the mass list is
