@@ -49,9 +49,19 @@ void PictureBox::clear()
     showChanges();
 }
 
-// Qt gathers the rectangles asked for until the next paint.
+// A refresh draws dozens of points: one repaint, asked for once the handler
+// that draws them has returned, covers them all.
 void PictureBox::showChanges()
 {
+    if (showPosted_)
+        return;
+    showPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { askForRepaint(); }, Qt::QueuedConnection);
+}
+
+void PictureBox::askForRepaint()
+{
+    showPosted_ = false;
     QRect changed = surface_.takeChanged();
     if (!changed.isEmpty())
         update(changed.translated(contentsRect().topLeft()));

@@ -39,10 +39,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Asks for a repaint of what was drawn since the last call.
+    // Asks for a repaint of what was drawn since the last call, once the
+    // event loop is back.
     void showChanges();
+    void askForRepaint();
 
     Look look_;
     TwipSurface surface_;
     bool pressed_ = false;
+    bool showPosted_ = false;
 };
