@@ -25,7 +25,9 @@ FramePacer::FramePacer(QWidget& target) : target_(target)
 
 void FramePacer::show(QRect changed)
 {
-    if (changed.isEmpty())
+    // A hidden widget has nothing on the screen to keep fresh, and its first
+    // showing paints it whole; so it neither waits nor starts a frame.
+    if (changed.isEmpty() || !target_.isVisible())
         return;
     pending_ |= changed;
     if (frameEnd_.isActive())

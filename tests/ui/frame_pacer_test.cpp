@@ -59,4 +59,21 @@ TEST_F(FramePacerTest, NothingChangedAsksForNoRepaint)
     EXPECT_TRUE(w.painted.empty());
 }
 
+TEST(FramePacerHidden, DrawingBeforeTheWidgetShowsDelaysNoRepaintAfterIt)
+{
+    PaintRecorder w;
+    w.resize(200, 100);
+    FramePacer pacer{w};
+    pacer.show(QRect(5, 5, 1, 1));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    w.painted.clear();
+
+    pacer.show(QRect(40, 30, 1, 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.painted.size(), 1u);
+    EXPECT_EQ(w.painted[0], QRect(40, 30, 1, 1));
+}
+
 }  // namespace
