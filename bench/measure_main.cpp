@@ -1,8 +1,9 @@
 // Runs the program and the reference window side by side, each on its own
 // private X server, and prints what each costs over the same 15 s: CPU,
 // ticks per second, the spread of the intervals between ticks, the time from
-// start to the first drawn body (the reference's first paint) and the peak
-// resident memory. It only prints figures: nothing here passes or fails.
+// start to the first drawn body (the reference's first paint), the time from
+// start to each one's first paint after a tick (like for like: the first
+// pixels either has drawn) and the peak resident memory. It only prints figures: nothing here passes or fails.
 //
 //   veltrisa_measure [seconds [scene]]   a window of 15 s by default; both
 //                                        scenes, or "start" or "orbits"
@@ -172,6 +173,7 @@ struct Figures {
     double p50Ms = 0;
     double p99Ms = 0;
     double startMs = 0;
+    double firstTickPaintMs = 0;
     double peakMb = 0;
     int bodiesAtEnd = -1;
 };
@@ -247,6 +249,8 @@ Figures figuresOf(const Side& side, const Window& w, bool firstBody)
     fillTicks(side.report(), w.from, w.to, f);
     std::optional<std::int64_t> first = firstBody ? side.report().firstDrawn : side.report().firstPaint;
     f.startMs = first ? static_cast<double>(*first - side.started()) / 1e6 : -1;
+    std::optional<std::int64_t> drawn = side.report().firstDrawn;
+    f.firstTickPaintMs = drawn ? static_cast<double>(*drawn - side.started()) / 1e6 : -1;
     f.peakMb = peakResidentMb(side.pid());
     f.bodiesAtEnd = side.report().bodies.value_or(-1);
     return f;
@@ -269,6 +273,7 @@ void printScene(const Scene& scene, const Figures& p, const Figures& r)
     printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
     printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");
     printRow("start to first body / paint, ms", p.startMs, r.startMs, "");
+    printRow("start to first paint after tick, ms", p.firstTickPaintMs, r.firstTickPaintMs, "");
     std::printf("  %-36s %10.2f %10.2f %+9.2f MB\n", "peak resident memory (VmHWM), MB",
                 p.peakMb, r.peakMb, p.peakMb - r.peakMb);
     std::printf("  %-36s %10d\n", "bodies at the end of the window", p.bodiesAtEnd);
