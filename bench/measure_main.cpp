@@ -3,7 +3,8 @@
 // ticks per second, the spread of the intervals between ticks, the time from
 // start to the first drawn body (the reference's first paint), the time from
 // start to each one's first paint after a tick (like for like: the first
-// pixels either has drawn) and the peak resident memory. It only prints figures: nothing here passes or fails.
+// pixels either has drawn) and the peak resident memory. It only prints
+// figures: nothing here passes or fails.
 //
 //   veltrisa_measure [seconds [scene]]   a window of 15 s by default; both
 //                                        scenes, or "start" or "orbits"
