@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include <QPointF>
 #include <QWidget>
 
 #include "body_table.h"
@@ -36,6 +37,8 @@ public:
     void Command3_Click();
     void Command6_Click();
     void Picture2_Click();
+    // True when the key was the dial's: an arrow, Space or Enter.
+    bool Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
     void Command5_Click();
 
     // The panel's own copy of the body table, read by the main window's pulls.
@@ -95,10 +98,12 @@ protected:
 
 private:
     void buildControls();
-    void buildLabels();
-    void buildButtons();
+    void buildReadouts();
+    void buildEditingButtons();
     void buildRecentringLine();
-    void buildPictures();
+    void buildDial();
+    void buildRangeButtons();
+    void nameForScreenReaders();
     void connectHandlers();
 
     void refresh();
@@ -106,10 +111,15 @@ private:
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
     void drawNeedle(int s);
+    void drawNeedleFrom(double x, double y);
+    void moveAim(QPointF step);
     bool confirmDeletion(int s);
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 
     MainWindowLink& main_;
     BodyTable mirror_;
+    // Where Space or Enter on the dial clicks, twips of Picture2; the
+    // keyboard's own point, starting at the dial centre.
+    QPointF aim_{Shape1.width / 2.0, Shape1.height / 2.0};
 };

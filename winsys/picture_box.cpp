@@ -1,5 +1,6 @@
 #include "picture_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -85,4 +86,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click && onClick)
         onClick();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyPress && onKeyPress(event->key(), event->modifiers()))
+        event->accept();
+    else
+        QFrame::keyPressEvent(event);
 }

@@ -31,12 +31,15 @@ public:
 
     std::function<void(double x, double y)> onMouseMove;
     std::function<void()> onClick;
+    // True when the key was used; other keys go on to the panel.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Look look_;
