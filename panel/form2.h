@@ -8,6 +8,7 @@
 
 #include "body_table.h"
 #include "circle_shape.h"
+#include "list_box.h"
 #include "main_window_link.h"
 #include "ui_timer.h"
 
@@ -15,7 +16,6 @@ class PictureBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 // The settings panel: mass list, minimap, read-outs, editing buttons, the
@@ -62,7 +62,7 @@ public:
     void dismiss();
 
     PictureBox* Picture1;
-    QListWidget* List1;
+    ListBox* List1;
     QLabel* Label3;
     QLabel* itix;
     QLabel* itiy;
@@ -113,7 +113,7 @@ private:
     void drawNeedle(int s);
     void drawNeedleFrom(double x, double y);
     void moveAim(QPointF step);
-    bool confirmDeletion(int s);
+    void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 
