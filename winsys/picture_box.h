@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFrame>
 
+class QPainter;
+
 #include "circle_shape.h"
 #include "twip_surface.h"
 
@@ -42,6 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void drawFocusFrame(QPainter& painter);
+
     Look look_;
     TwipSurface surface_;
     bool pressed_ = false;

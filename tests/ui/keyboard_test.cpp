@@ -178,6 +178,21 @@ TEST_F(PanelKeys, ArrowsAimTheDialAndSpaceSetsTheVelocityAClickThereWould)
     EXPECT_DOUBLE_EQ(main.getvy(3), expected.y());
 }
 
+// Nothing else would tell a user that the arrow keys now aim the dial.
+TEST_F(PanelKeys, TheDialShowsWhenItHasTheFocus)
+{
+    auto cornerOfDial = [&] {
+        QImage shot = panel.Picture2->grab().toImage();
+        return shot.pixelColor(shot.width() - 1, shot.height() - 1);
+    };
+    QColor highlight = panel.Picture2->palette().color(QPalette::Highlight);
+
+    panel.Picture2->setFocus();
+    EXPECT_EQ(cornerOfDial(), highlight);
+    panel.Command1->setFocus();
+    EXPECT_NE(cornerOfDial(), highlight);
+}
+
 TEST_F(PanelKeys, TheAimStaysOnTheDialsPictureAndEnterAppliesIt)
 {
     main.Form_MouseDown(Qt::LeftButton, {}, 3000, 3000);
