@@ -6,10 +6,10 @@
 #include <QColor>
 #include <QFrame>
 
-class QPainter;
-
 #include "circle_shape.h"
 #include "twip_surface.h"
+
+class QPainter;
 
 // A control that shows a drawing made in twips. The drawing sits over the
 // box's background and over an optional disc; clearing removes the drawing
