@@ -184,6 +184,8 @@ void Form2::connectHandlers()
     Picture2->onKeyPress = [this](int key, Qt::KeyboardModifiers modifiers) {
         return Picture2_KeyDown(key, modifiers);
     };
+    Picture2->onGotFocus = [this] { Picture2_GotFocus(); };
+    Picture2->onLostFocus = [this] { Picture2_LostFocus(); };
     std::initializer_list<QAbstractButton*> buttons{Command6,    Command2,    Command3,
                                                     Command5,    Check1,      Command4[0],
                                                     Command4[1], Command4[2], Command1};
@@ -307,18 +309,31 @@ void Form2::showReadouts(int s)
     soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
 }
 
+// While the dial has the focus its needle shows the aim, the velocity that
+// Space or Enter would set, and otherwise the selected body's velocity.
 void Form2::drawNeedle(int s)
+{
+    drawNeedleFrom(Picture2->hasFocus() ? aim_ : needleEnd(s));
+}
+
+QPointF Form2::needleEnd(int s) const
 {
     double dx = mirror_.vx[s] * Shape1.width / 2 / range;
     double dy = mirror_.vy[s] * Shape1.height / 2 / range;
-    drawNeedleFrom(Shape1.width / 2.0 + dx, Shape1.height / 2.0 + dy);
+    return dialCentre() + QPointF(dx, dy);
+}
+
+QPointF Form2::dialCentre() const
+{
+    return {Shape1.width / 2.0, Shape1.height / 2.0};
 }
 
 // The dial shows one needle at a time, from the given end to the centre.
-void Form2::drawNeedleFrom(double x, double y)
+void Form2::drawNeedleFrom(QPointF end)
 {
     Picture2->clear();
-    Picture2->line(x, y, Shape1.width / 2.0, Shape1.height / 2.0, kWhite);
+    QPointF centre = dialCentre();
+    Picture2->line(end.x(), end.y(), centre.x(), centre.y(), kWhite);
 }
 
 void Form2::Command2_Click()
@@ -367,7 +382,8 @@ void Form2::Command6_Click()
 
 void Form2::Picture2_Click()
 {
-    drawNeedleFrom(msx, msy);
+    aim_ = QPointF(msx, msy);
+    drawNeedleFrom(aim_);
     double cx = Shape1.width / 2.0;
     double cy = Shape1.height / 2.0;
     double w = Shape1.width;
@@ -391,13 +407,27 @@ bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
     return true;
 }
 
+// The keyboard starts from the velocity in force, as the needle shows it.
+void Form2::Picture2_GotFocus()
+{
+    QPointF end = needleEnd(selectedSlot());
+    // A velocity that is no number points nowhere: the aim starts at rest.
+    aim_ = std::isnan(end.x()) || std::isnan(end.y()) ? dialCentre() : end;
+    moveAim({0, 0});
+}
+
+void Form2::Picture2_LostFocus()
+{
+    drawNeedle(selectedSlot());
+}
+
 // The aim stays on the picture, as the mouse must for a click.
 void Form2::moveAim(QPointF step)
 {
     constexpr double farthest = kDialSize - kTwipsPerPixel;
     aim_ = QPointF(std::clamp(aim_.x() + step.x(), 0.0, farthest),
                    std::clamp(aim_.y() + step.y(), 0.0, farthest));
-    drawNeedleFrom(aim_.x(), aim_.y());
+    drawNeedleFrom(aim_);
 }
 
 void Form2::Command5_Click()

@@ -39,6 +39,8 @@ public:
     void Picture2_Click();
     // True when the key was the dial's: an arrow, Space or Enter.
     bool Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    void Picture2_GotFocus();
+    void Picture2_LostFocus();
     void Command5_Click();
 
     // The panel's own copy of the body table, read by the main window's pulls.
@@ -111,7 +113,9 @@ private:
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
     void drawNeedle(int s);
-    void drawNeedleFrom(double x, double y);
+    void drawNeedleFrom(QPointF end);
+    QPointF needleEnd(int s) const;
+    QPointF dialCentre() const;
     void moveAim(QPointF step);
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
@@ -119,7 +123,8 @@ private:
 
     MainWindowLink& main_;
     BodyTable mirror_;
-    // Where Space or Enter on the dial clicks, twips of Picture2; the
-    // keyboard's own point, starting at the dial centre.
+    // Where Space or Enter on the dial clicks, twips of Picture2: the
+    // needle's end when the dial takes the focus, then the point of the last
+    // click or wherever the arrow keys have moved it.
     QPointF aim_{Shape1.width / 2.0, Shape1.height / 2.0};
 };

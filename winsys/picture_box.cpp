@@ -107,3 +107,17 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
     else
         QFrame::keyPressEvent(event);
 }
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    if (onLostFocus)
+        onLostFocus();
+}

@@ -178,6 +178,32 @@ TEST_F(PanelKeys, ArrowsAimTheDialAndSpaceSetsTheVelocityAClickThereWould)
     EXPECT_DOUBLE_EQ(main.getvy(3), expected.y());
 }
 
+// The keyboard nudges the velocity in force: the aim starts at the needle's
+// end, and while the dial has the focus the refresh leaves the aim shown.
+TEST_F(PanelKeys, TheAimStartsAtTheVelocityAndOutlastsARefresh)
+{
+    main.Form_MouseDown(Qt::LeftButton, {}, 3000, 3000);
+    main.Form_MouseUp(Qt::LeftButton, {}, 3040, 3000);  // 0.4 twips per tick
+    select(3);
+    const QRgb white = qRgb(255, 255, 255);
+    ASSERT_EQ(dialPixel(73, 52), white) << "the needle's end at 0.4";
+    ASSERT_NE(dialPixel(74, 52), white);
+
+    press(panel.Picture2, Qt::Key_Right);
+    EXPECT_EQ(dialPixel(74, 52), white) << "the aim one pixel further";
+    panel.Timer1_Timer();
+    EXPECT_EQ(dialPixel(74, 52), white) << "the refresh kept the aim";
+
+    panel.List1->setFocus();
+    EXPECT_NE(dialPixel(74, 52), white) << "without the focus the needle shows the velocity";
+    EXPECT_EQ(dialPixel(73, 52), white);
+
+    press(panel.Picture2, Qt::Key_Right);
+    press(panel.Picture2, Qt::Key_Space);
+    EXPECT_NEAR(main.getvx(3), 0.4 + 2.0 * 15 / 1575, 1e-12);
+    EXPECT_NEAR(main.getvy(3), 0, 1e-12);
+}
+
 // Nothing else would tell a user that the arrow keys now aim the dial.
 TEST_F(PanelKeys, TheDialShowsWhenItHasTheFocus)
 {
