@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "application_icon.h"
 #include "body_sweep.h"
 #include "form2.h"
 #include "geometry.h"
 #include "mass_sort.h"
 #include "recentring.h"
 #include "start_scene.h"
-#include "window_icon.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ Form1::Form1(TimerMode timerMode)
       timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
     setWindowTitle(QStringLiteral("Veltrisa"));
-    setWindowIcon(makeWindowIcon());
+    setWindowIcon(applicationIcon());
     setGeometry(QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
     setFixedSize(kClientPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
