@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
+#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
@@ -58,14 +56,11 @@ QString missingDisplayMessage(const CommandLine& line)
 
 bool canDrawJapanese()
 {
-    // The captions' own characters; a font that claims Japanese may still
-    // lack some of them.
+    // The captions' own characters in the font they are drawn in; Qt's
+    // metrics count the fallback fonts that it would draw them with.
     const QString sample = QStringLiteral("設定閉じる重くする軽くするソート円軌道補正重心を画面中央に");
-    const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
-    return std::ranges::any_of(families, [&](const QString& family) {
-        const QFontMetrics metrics{QFont(family)};
-        return std::ranges::all_of(sample, [&](QChar c) { return metrics.inFont(c); });
-    });
+    const QFontMetrics metrics{QGuiApplication::font()};
+    return std::ranges::all_of(sample, [&](QChar c) { return metrics.inFont(c); });
 }
 
 QString missingFontMessage()

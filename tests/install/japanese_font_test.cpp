@@ -2,9 +2,9 @@
 
 #include "start_checks.h"
 
-// Every machine that runs the tests has fonts-ipafont-gothic installed. The
-// default font usually lacks Japanese and Qt falls back to another one for
-// those characters, so the check must look past the default font.
+// Every machine that runs the tests has fonts-ipafont-gothic installed: there
+// the check must not warn. (Its other answer needs a process of its own with
+// no fonts at all; see the program start tests.)
 TEST(JapaneseFont, InstalledGothicFontIsFound)
 {
     EXPECT_TRUE(canDrawJapanese());
