@@ -43,6 +43,7 @@ install(FILES ${data}/icons/veltrisa.svg
 install(FILES ${gzipped}/veltrisa.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${data}/doc/copyright ${gzipped}/changelog.gz ${gzipped}/changelog.Debian.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${data}/lintian/veltrisa DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 unset(data)
 unset(gzipped)

@@ -5,13 +5,12 @@ set(CPACK_PACKAGE_NAME veltrisa)
 set(CPACK_PACKAGE_VENDOR "The Veltrisa developers")
 set(CPACK_PACKAGE_CONTACT "Veltrisa developers <veltrisa@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive two-dimensional gravity simulator")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Up to 50 point masses attract each other by Newtonian gravity in a black\n"
     "window, merge when they come close and vanish when they leave it. New\n"
     "bodies are launched by dragging with the mouse; a settings panel edits the\n"
     "mass and velocity of a chosen body, puts it on a circular orbit and keeps\n"
     "the system centred on its centre of gravity. The texts are in Japanese.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
