@@ -28,6 +28,15 @@ add_custom_target(veltrisa_gzipped_docs ALL DEPENDS
     ${gzipped}/veltrisa.1.gz ${gzipped}/changelog.gz ${gzipped}/changelog.Debian.gz)
 
 install(TARGETS veltrisa RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# strip on its own leaves the compiler's .comment and .note sections in the
+# program, which nothing reads once it is installed; Debian's tools drop them.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(
+            COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/veltrisa\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 install(FILES ${data}/${VELTRISA_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${data}/${VELTRISA_APP_ID}.metainfo.xml
