@@ -1,10 +1,12 @@
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
 
 #include "application_icon.h"
 #include "command_line.h"
 #include "form1.h"
+#include "platform_start_guard.h"
 #include "start_checks.h"
 
 namespace {
@@ -43,7 +45,9 @@ int main(int argc, char* argv[])
     // device pixels and never shimmers between one size and the next.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    std::optional<PlatformStartGuard> startGuard(std::in_place, platformFailureMessage());
     QApplication app(argc, argv);
+    startGuard.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRISA_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
     // Closing the main window ends the run even while the panel is open.

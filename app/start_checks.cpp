@@ -54,6 +54,11 @@ QString missingDisplayMessage(const CommandLine& line)
     return QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where);
 }
 
+QString platformFailureMessage()
+{
+    return QStringLiteral("veltrisa: no display could be opened (Qt could start no platform plugin)\n");
+}
+
 bool canDrawJapanese()
 {
     // The captions' own characters in the font they are drawn in; Qt's

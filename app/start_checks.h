@@ -13,6 +13,10 @@ struct CommandLine;
 // answer is empty.
 QString missingDisplayMessage(const CommandLine& line);
 
+// The one line to print when Qt could start none of its platform plugins,
+// whatever the platform was.
+QString platformFailureMessage();
+
 // Whether an installed font can draw the captions. Needs the GUI application.
 bool canDrawJapanese();
 

@@ -79,7 +79,8 @@ TEST(ProgramStart, QtOptionsAreNotReadAsOurShortOptions)
 
 struct NoDisplayCase {
     const char* name;
-    const char* display;  // nullptr: not set at all
+    const char* variable;  // one variable set on top of the headless ones, or nullptr
+    const char* value;
     QStringList arguments;
     const char* line;
 };
@@ -94,8 +95,9 @@ class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
 TEST_P(NoDisplay, OneLineAndExitStatusOne)
 {
     QProcessEnvironment environment = headless();
-    if (GetParam().display)
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().display));
+    if (GetParam().variable)
+        environment.insert(QString::fromUtf8(GetParam().variable),
+                           QString::fromUtf8(GetParam().value));
 
     Outcome result = runProgram(GetParam().arguments, environment);
 
@@ -108,14 +110,19 @@ TEST_P(NoDisplay, OneLineAndExitStatusOne)
 INSTANTIATE_TEST_SUITE_P(
     ProgramStart, NoDisplay,
     testing::Values(
-        NoDisplayCase{"DisplayUnset", nullptr, {},
+        NoDisplayCase{"DisplayUnset", nullptr, nullptr, {},
                       "veltrisa: no display could be opened (DISPLAY is not set)\n"},
-        NoDisplayCase{"NoServerThere", ":999", {},
+        NoDisplayCase{"NoServerThere", "DISPLAY", ":999", {},
                       "veltrisa: no display could be opened (no X server answers at :999)\n"},
-        NoDisplayCase{"UnknownArgumentsIgnored", nullptr, {"--frobnicate", "sky.txt"},
+        NoDisplayCase{"UnknownArgumentsIgnored", nullptr, nullptr, {"--frobnicate", "sky.txt"},
                       "veltrisa: no display could be opened (DISPLAY is not set)\n"},
-        NoDisplayCase{"DisplayOption", ":0", {"-display", ":999"},
-                      "veltrisa: no display could be opened (no X server answers at :999)\n"}),
+        NoDisplayCase{"DisplayOption", "DISPLAY", ":0", {"-display", ":999"},
+                      "veltrisa: no display could be opened (no X server answers at :999)\n"},
+        // Qt tries Wayland first here, then X; neither is there.
+        NoDisplayCase{"NobodyServesWayland", "WAYLAND_DISPLAY", "veltrisa-nowhere", {},
+                      "veltrisa: no display could be opened (Qt could start no platform plugin)\n"},
+        NoDisplayCase{"NoSuchPlatform", nullptr, nullptr, {"-platform", "nowhere"},
+                      "veltrisa: no display could be opened (Qt could start no platform plugin)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Fontconfig with one empty font folder: not a single font, Japanese or not.
