@@ -31,7 +31,8 @@ clean:
 
 # The Debian package, built apart from the tests with Debian's hardening flags.
 PACKAGE_BUILD ?= build-package
-PACKAGE_FILE = $(PACKAGE_BUILD)/veltrisa_0.1.0-1_amd64.deb
+# CPack names it veltrisa_<version>-<revision>_<arch>.deb from the project.
+PACKAGE_FILE = $(PACKAGE_BUILD)/veltrisa_*.deb
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
 package: deps
