@@ -10,13 +10,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "application_icon.h"
 #include "body_sweep.h"
 #include "form2.h"
 #include "geometry.h"
 #include "mass_sort.h"
 #include "recentring.h"
 #include "start_scene.h"
-#include "window_icon.h"
 #include "window_placement.h"
 
 namespace {
@@ -53,7 +53,7 @@ Form1::Form1(TimerMode timerMode)
       timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
     setWindowTitle(QStringLiteral("Veltrisa"));
-    setWindowIcon(makeWindowIcon());
+    setWindowIcon(applicationIcon());
     // The window keeps its title as its accessible name; the description
     // tells a screen reader what the black area is and how it is used.
     setAccessibleDescription(QStringLiteral(
