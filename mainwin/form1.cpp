@@ -2,20 +2,23 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "application_icon.h"
 #include "body_sweep.h"
 #include "form2.h"
 #include "geometry.h"
 #include "mass_sort.h"
 #include "recentring.h"
 #include "start_scene.h"
-#include "window_icon.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -51,8 +54,12 @@ Form1::Form1(TimerMode timerMode)
       timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
     setWindowTitle(QStringLiteral("Veltrisa"));
-    setWindowIcon(makeWindowIcon());
-    setGeometry(QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
+    setWindowIcon(applicationIcon());
+    // The window keeps its title as its accessible name; the description
+    // tells a screen reader what the black area is and how it is used.
+    setAccessibleDescription(QStringLiteral(
+        "宇宙: 左か中ボタンのドラッグで天体を投げる。右クリックかメニューキーで設定を開く"));
+    placeWindow(*this, QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
     setFixedSize(kClientPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -255,6 +262,27 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
         return;
     Form_MouseUp(event->button(), event->modifiers(), twips(event->position().x()),
                  twips(event->position().y()));
+}
+
+// The keyboard's context-menu request opens the panel as a right click
+// does. The request that follows a right press is left alone: the press has
+// opened the panel already.
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    setmenu();
+}
+
+// Shift+F10 is the other context-menu key; X reports it as a plain key.
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        setmenu();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event)
