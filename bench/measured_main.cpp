@@ -9,19 +9,30 @@
 // The bodies are launched through the window's own mouse handlers, a drag
 // per body, so nothing of the program is bypassed.
 
+#include <cstdio>
 #include <cstring>
 
 #include <QApplication>
 
+#include "application_icon.h"
 #include "bench_scenes.h"
 #include "form1.h"
+#include "start_checks.h"
 #include "tick_log.h"
 
+// The program's own start-up, as far as it costs anything on a display that
+// works: the scale rounding, the icon and the check for a Japanese font.
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Veltrisa"));
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Veltrisa"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRISA_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!canDrawJapanese())
+        std::fputs(missingFontMessage().toLocal8Bit().constData(), stderr);
     Form1 main;
     if (argc > 1 && std::strcmp(argv[1], "orbits") == 0)
         launchRing(main);
