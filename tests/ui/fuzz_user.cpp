@@ -19,6 +19,9 @@ constexpr double kFarOff = 1e9;  // twips; far beyond any screen
 constexpr double kDialSize = 1695;
 constexpr int kShortDrag = 300;  // twips
 constexpr int kMostClicks = 150;
+constexpr int kMostLaunches = 60;
+// Rare: a sky filled by a burst takes thousands of ticks to thin out.
+constexpr double kBurstChance = 0.02;
 constexpr std::size_t kRecentKept = 12;
 
 // What a user might type into the interval box, sensible or not.
@@ -97,7 +100,7 @@ void FuzzUser::act()
 
 void FuzzUser::mouseAction()
 {
-    switch (uniform(0, 5)) {
+    switch (chance(kBurstChance) ? 6 : uniform(0, 5)) {
     case 0: press(uniform(0, 4)); break;
     case 1: release(uniform(0, 4)); break;
     case 2: move(); break;
@@ -106,6 +109,7 @@ void FuzzUser::mouseAction()
         press(2);
         release(2);
         break;
+    case 6: launchBurst(); break;
     default:  // a drag
         press(uniform(0, 1));
         move();
@@ -178,6 +182,11 @@ void FuzzUser::press(int button)
         x = lastPressX_;
         y = lastPressY_;
     }
+    press(button, x, y);
+}
+
+void FuzzUser::press(int button, double x, double y)
+{
     lastPressX_ = x;
     lastPressY_ = y;
     main_.Form_MouseDown(kButtons[button], {}, x, y);
@@ -198,6 +207,11 @@ void FuzzUser::release(int button)
         x = main_.gesture().setx + uniform(-kShortDrag, kShortDrag);
         y = main_.gesture().sety + uniform(-kShortDrag, kShortDrag);
     }
+    release(button, x, y);
+}
+
+void FuzzUser::release(int button, double x, double y)
+{
     bool launches = main_.gesture().setting && tableOf(main_).firstEmptySlot() != 0;
     main_.Form_MouseUp(kButtons[button], {}, x, y);
     if (launches)
@@ -216,6 +230,18 @@ void FuzzUser::move()
     std::ostringstream out;
     out << "move to " << x << ", " << y;
     check(out.str());
+}
+
+// Bodies launched at rest one after another without a tick between, often
+// enough to fill all 50 slots, so that launches into a full table come too.
+void FuzzUser::launchBurst()
+{
+    for (int n = uniform(1, kMostLaunches); n > 0 && !report_; --n) {
+        double x = std::uniform_real_distribution<double>(0, main_.outerSize().width)(rng_);
+        double y = std::uniform_real_distribution<double>(0, main_.outerSize().height)(rng_);
+        press(0, x, y);
+        release(0, x, y);
+    }
 }
 
 // Two buttons held at once, released in either order.

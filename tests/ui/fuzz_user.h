@@ -14,11 +14,11 @@ class Form2;
 
 // A user who does random things to both windows, in an order fixed by a
 // seed: presses and releases of every mouse button anywhere, on the window
-// or far off it, moves, chords, right clicks, list selections, every panel
-// button, the dial at every range, the check box, hostile interval texts,
-// yes and no to the delete question (with ticks and refreshes while it is
-// open), opening and closing the panel, all between ticks, recentrings and
-// panel refreshes. The handlers are called directly, as the window system
+// or far off it, moves, chords, bursts of launches that fill the table,
+// right clicks, list selections, every panel button, the dial at every
+// range, the check box, hostile interval texts, yes and no to the delete
+// question (with ticks and refreshes while it is open), opening and closing
+// the panel, all between ticks, recentrings and panel refreshes. The handlers are called directly, as the window system
 // would call them; no timer runs.
 //
 // After every step it checks what must always hold: masses are whole and
@@ -44,7 +44,10 @@ private:
     void timerAction();
 
     void press(int button);
+    void press(int button, double x, double y);
     void release(int button);
+    void release(int button, double x, double y);
+    void launchBurst();
     void move();
     void chord();
     void selectRow();

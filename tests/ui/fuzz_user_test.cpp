@@ -14,10 +14,10 @@ class FuzzedUser : public ::testing::TestWithParam<std::uint64_t> {};
 
 // A few fixed seeds, each its own sequence of actions; the same seed and
 // length always replay the same run. VELTRISA_FUZZ_ACTIONS sets the number of
-// actions per seed (make sanitize runs 25,000 for each).
+// actions per seed (make sanitize runs 100,000 for each).
 TEST_P(FuzzedUser, KeepsEveryRuleAfterEveryStep)
 {
-    const long actions = runLength("VELTRISA_FUZZ_ACTIONS", 1'500);
+    const long actions = runLength("VELTRISA_FUZZ_ACTIONS", 5'000);
     Form1 main{TimerMode::Manual};
     if (std::optional<std::string> broken = FuzzUser(main, GetParam()).run(actions))
         FAIL() << *broken;
