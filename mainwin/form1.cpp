@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "application_icon.h"
 #include "body_sweep.h"
 #include "form2.h"
 #include "geometry.h"
 #include "mass_sort.h"
 #include "recentring.h"
 #include "start_scene.h"
-#include "window_icon.h"
 
 namespace {
 
@@ -25,6 +25,18 @@ constexpr int kRecentringIntervalMs = 1000;
 double twips(qreal pixels)
 {
     return pixelsToTwips(pixels);
+}
+
+bool isLaunchButton(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || button == Qt::MiddleButton;
+}
+
+// The release handler ends a launch whichever button it is given, so a
+// mouse's side buttons never reach it: they neither launch nor end a launch.
+bool isHandledButton(Qt::MouseButton button)
+{
+    return isLaunchButton(button) || button == Qt::RightButton;
 }
 
 }  // namespace
@@ -38,7 +50,7 @@ Form1::Form1(TimerMode timerMode)
       timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
     setWindowTitle(QStringLiteral("Veltrisa"));
-    setWindowIcon(makeWindowIcon());
+    setWindowIcon(applicationIcon());
     setGeometry(QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
     setFixedSize(kClientPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -131,11 +143,10 @@ void Form1::sort_mass()
 
 void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double X, double Y)
 {
-    if (Button == Qt::RightButton) {
+    if (Button == Qt::RightButton)
         setmenu();
-        return;
-    }
-    gesture_.press(X, Y);
+    else if (isLaunchButton(Button))
+        gesture_.press(X, Y, *this);
 }
 
 void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, double Y)
@@ -224,6 +235,8 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!isHandledButton(event->button()))
+        return;
     Form_MouseUp(event->button(), event->modifiers(), twips(event->position().x()),
                  twips(event->position().y()));
 }

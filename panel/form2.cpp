@@ -14,6 +14,7 @@
 #include "circular_orbit.h"
 #include "geometry.h"
 #include "interval_text.h"
+#include "list_box.h"
 #include "mass_colour.h"
 #include "picture_box.h"
 #include "yes_no_question.h"
@@ -72,7 +73,7 @@ Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
 void Form2::buildControls()
 {
     buildPictures();
-    List1 = new QListWidget(this);
+    List1 = new ListBox(this);
     List1->setGeometry(twipsRect(3120, 120, 855, 1860));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setSortingEnabled(false);
@@ -135,7 +136,7 @@ void Form2::connectHandlers()
     for (short index = 0; index < 3; ++index)
         connect(Command4[index], &QPushButton::clicked, this,
                 [this, index] { Command4_Click(index); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
+    List1->onClick = [this] { List1_Click(); };
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
@@ -285,25 +286,27 @@ void Form2::Command3_Click()
     int s = selectedSlot();
     if (mirror_.m[s] == 0)
         return;
-    if (mirror_.m[s] == 1 && !confirmDeletion(s))
-        return;
-    // A refresh during the question may have found the body gone; a mass
-    // never goes below 0, since a later merge divides by a sum of masses.
-    if (mirror_.m[s] == 0)
-        return;
+    if (mirror_.m[s] == 1) {
+        if (!deleteQuestion(QStringLiteral("この質量を消去します。よろしいですか？")))
+            return;
+        // A refresh while the question was open may have found the body
+        // gone. Then nothing is erased, since another body may be drawn
+        // there now, and the mass stays 0: a later merge divides by a sum of
+        // masses.
+        if (mirror_.m[s] == 0)
+            return;
+        eraseFromMainWindow(s);
+    }
     mirror_.m[s] = mirror_.m[s] - 1;
     main_.letm(s);
     relist_masses(mirror_.m);
 }
 
-// Reads the body's place only after the answer: while the question is open
-// the tick may still be moving it.
-bool Form2::confirmDeletion(int s)
+// Reads the body's place only now, after the answer: while the question was
+// open the tick may have moved it.
+void Form2::eraseFromMainWindow(int s)
 {
-    if (!deleteQuestion(QStringLiteral("この質量を消去します。よろしいですか？")))
-        return false;
     main_.canvas().point(main_.getmx(s), main_.getmy(s), kBlack);
-    return true;
 }
 
 void Form2::Command6_Click()

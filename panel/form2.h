@@ -7,6 +7,7 @@
 
 #include "body_table.h"
 #include "circle_shape.h"
+#include "list_box.h"
 #include "main_window_link.h"
 #include "ui_timer.h"
 
@@ -14,7 +15,6 @@ class PictureBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 // The settings panel: mass list, minimap, read-outs, editing buttons, the
@@ -59,7 +59,7 @@ public:
     void dismiss();
 
     PictureBox* Picture1;
-    QListWidget* List1;
+    ListBox* List1;
     QLabel* Label3;
     QLabel* itix;
     QLabel* itiy;
@@ -106,7 +106,7 @@ private:
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
     void drawNeedle(int s);
-    bool confirmDeletion(int s);
+    void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 

@@ -6,8 +6,10 @@ constexpr double kLaunchScale = 100;
 
 }  // namespace
 
-void LaunchGesture::press(double x, double y)
+void LaunchGesture::press(double x, double y, Canvas& canvas)
 {
+    if (setting)
+        eraseBand(canvas);
     setx = x;
     sety = y;
     setting = true;
@@ -23,7 +25,7 @@ void LaunchGesture::refreshBand(Canvas& canvas)
 {
     if (!setting)
         return;
-    canvas.line(omsx, omsy, setx, sety, kBlack);
+    eraseBand(canvas);
     canvas.line(msx, msy, setx, sety, kWhite);
     omsx = msx;
     omsy = msy;
@@ -42,5 +44,10 @@ void LaunchGesture::release(BodyTable& t, double x, double y, Canvas& canvas)
         }
     }
     setting = false;
+    eraseBand(canvas);
+}
+
+void LaunchGesture::eraseBand(Canvas& canvas) const
+{
     canvas.line(omsx, omsy, setx, sety, kBlack);
 }

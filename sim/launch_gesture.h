@@ -17,7 +17,9 @@ struct LaunchGesture {
     double omsx = 0;         // mouse end of the band as last drawn
     double omsy = 0;
 
-    void press(double x, double y);
+    // A press while a drag is already on erases the band drawn to the old
+    // start first: the next tick erases only lines that end at the new one.
+    void press(double x, double y, Canvas& canvas);
     void move(double x, double y);
 
     // Erases last tick's band and draws the current one; only in launch mode.
@@ -27,4 +29,9 @@ struct LaunchGesture {
     // on and a slot is free. The band is erased by drawing exactly the line
     // last drawn, mouse end first, in black.
     void release(BodyTable& table, double x, double y, Canvas& canvas);
+
+private:
+    // Draws the band last drawn again in black, mouse end first, so that it
+    // is covered pixel for pixel.
+    void eraseBand(Canvas& canvas) const;
 };

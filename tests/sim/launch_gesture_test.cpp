@@ -17,7 +17,7 @@ protected:
 
 TEST_F(Launch, ReleaseLaunchesMassOneFromTheDragStartWithTheDragVectorOverHundred)
 {
-    gesture.press(1000, 2000);
+    gesture.press(1000, 2000, canvas);
     gesture.move(1400, 1900);  // the release point, not the last move, counts
     gesture.release(table, 1500, 1800, canvas);
 
@@ -33,7 +33,7 @@ TEST_F(Launch, GoesIntoTheFirstEmptySlot)
 {
     table.m[1] = 3;
     table.m[3] = 1;
-    gesture.press(10, 10);
+    gesture.press(10, 10, canvas);
     gesture.release(table, 10, 10, canvas);
 
     EXPECT_EQ(table.m[2], 1);
@@ -46,7 +46,7 @@ TEST_F(Launch, WithEverySlotTakenNothingIsLaunchedButLaunchModeEnds)
     for (int k = kFirstSlot; k <= kLastSlot; ++k)
         table.m[k] = 2;
     BodyTable before = table;
-    gesture.press(10, 10);
+    gesture.press(10, 10, canvas);
     gesture.release(table, 50, 50, canvas);
 
     EXPECT_EQ(table.m, before.m);
@@ -65,8 +65,8 @@ TEST_F(Launch, ReleaseOutsideLaunchModeOnlyErasesTheBand)
 
 TEST_F(Launch, ASecondPressMovesTheDragStart)
 {
-    gesture.press(100, 100);
-    gesture.press(300, 400);
+    gesture.press(100, 100, canvas);
+    gesture.press(300, 400, canvas);
     gesture.release(table, 400, 400, canvas);
 
     EXPECT_EQ(table.mx[1], 300);
@@ -75,13 +75,26 @@ TEST_F(Launch, ASecondPressMovesTheDragStart)
     EXPECT_DOUBLE_EQ(table.vy[1], 0);
 }
 
+TEST_F(Launch, OnlyAPressDuringADragErasesTheBandDrawnToTheOldStart)
+{
+    gesture.press(100, 100, canvas);
+    EXPECT_TRUE(canvas.lines.empty()) << "no band yet";
+    gesture.move(150, 120);
+    gesture.refreshBand(canvas);
+    canvas.lines.clear();
+
+    gesture.press(300, 400, canvas);
+
+    EXPECT_EQ(canvas.lines, (std::vector<Line>{{150, 120, 100, 100, kBlack}}));
+}
+
 TEST_F(Launch, BandIsRedrawnOnlyInLaunchModeAndTheReleaseErasesTheLastOne)
 {
     gesture.move(50, 60);
     gesture.refreshBand(canvas);
     EXPECT_TRUE(canvas.lines.empty());
 
-    gesture.press(100, 100);
+    gesture.press(100, 100, canvas);
     gesture.move(150, 120);
     gesture.refreshBand(canvas);
     gesture.move(170, 130);
@@ -99,13 +112,13 @@ TEST_F(Launch, BandIsRedrawnOnlyInLaunchModeAndTheReleaseErasesTheLastOne)
 
 TEST_F(Launch, ANewDragErasesFromWhereTheLastBandEnded)
 {
-    gesture.press(100, 100);
+    gesture.press(100, 100, canvas);
     gesture.move(150, 120);
     gesture.refreshBand(canvas);
     gesture.release(table, 150, 120, canvas);
     canvas.lines.clear();
 
-    gesture.press(500, 500);
+    gesture.press(500, 500, canvas);
     gesture.move(510, 520);
     gesture.refreshBand(canvas);
 

@@ -6,8 +6,25 @@
 #include <gtest/gtest.h>
 
 #include "form2.h"
+#include "mass_colour.h"
 
 namespace {
+
+// Every pixel of a given colour, as a set to compare.
+QList<QPoint> pixelsOf(const QImage& image, QRgb colour)
+{
+    QList<QPoint> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                found << QPoint(x, y);
+    return found;
+}
+
+QRgb toQRgb(Rgb c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
 
 // Mouse events on a shown main window, in pixels; the handlers see twips.
 class Form1Mouse : public ::testing::Test {
@@ -137,6 +154,89 @@ TEST_F(Form1Mouse, MovingWithoutAButtonDrawsNothing)
     EXPECT_EQ(f.gesture().msx, 4500);
     EXPECT_EQ(f.gesture().msy, 3000);
     EXPECT_EQ(f.drawing(), before);
+}
+
+TEST_F(Form1Mouse, SideButtonsNeitherLaunchNorEndALaunch)
+{
+    for (Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton}) {
+        press(side, {100, 100});
+        release(side, {150, 100});
+        EXPECT_FALSE(f.gesture().setting);
+    }
+    EXPECT_EQ(f.getm(3), 0);
+
+    press(Qt::LeftButton, {100, 100});
+    press(Qt::BackButton, {120, 100});
+    release(Qt::BackButton, {140, 100});
+    EXPECT_TRUE(f.gesture().setting);
+    EXPECT_EQ(f.gesture().setx, 1500);
+    EXPECT_EQ(f.getm(3), 0);
+
+    release(Qt::LeftButton, {200, 100});
+    EXPECT_EQ(f.getm(3), 1);
+    EXPECT_DOUBLE_EQ(f.getvx(3), 15);
+}
+
+TEST_F(Form1Mouse, ARightClickAloneStillErasesTheLastBandAndRelists)
+{
+    press(Qt::LeftButton, {50, 400});
+    move({200, 350});
+    f.Timer1_Timer();
+    release(Qt::LeftButton, {200, 350});
+    QImage before = f.drawing();
+    // Whatever lies on the last band's path, the next release draws it black.
+    f.line(3000, 5250, 750, 6000, kWhite);
+    QImage crossed = f.drawing();
+
+    press(Qt::RightButton, {300, 100});
+    f.panel().List1->item(40)->setText("marker");
+    release(Qt::RightButton, {300, 100});
+
+    EXPECT_EQ(row(40), "0");
+    QList<QPoint> path = pixelsOf(crossed, qRgb(255, 255, 255));
+    path.removeIf([&](QPoint p) { return before.pixel(p) == qRgb(255, 255, 255); });
+    ASSERT_GT(path.size(), 100);
+    for (QPoint p : path)
+        ASSERT_EQ(f.drawing().pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+}
+
+TEST(Form1Band, ASecondPressDuringADragLeavesNoBandBehind)
+{
+    const std::pair<Qt::MouseButton, Qt::MouseButton> orders[] = {
+        {Qt::LeftButton, Qt::MiddleButton}, {Qt::MiddleButton, Qt::LeftButton}};
+    for (auto [first, second] : orders) {
+        SCOPED_TRACE(first == Qt::LeftButton ? "left, then middle" : "middle, then left");
+        Form1 f{TimerMode::Manual};
+        f.Timer1_Timer();
+        QList<QPoint> whiteBefore = pixelsOf(f.drawing(), qRgb(255, 255, 255));
+
+        f.Form_MouseDown(first, {}, 750, 750);
+        f.Form_MouseMove(first, {}, 3000, 900);
+        f.Timer1_Timer();
+        f.Form_MouseDown(second, {}, 1500, 4500);
+        f.Form_MouseUp(first, {}, 1500, 4500);
+        f.Form_MouseUp(second, {}, 1500, 4500);
+        EXPECT_EQ(f.getmx(3), 1500) << "the second press is the drag start";
+        f.Timer1_Timer();
+
+        EXPECT_EQ(pixelsOf(f.drawing(), qRgb(255, 255, 255)), whiteBefore);
+    }
+}
+
+// The band is drawn before the bodies, so a body under it stays visible.
+TEST(Form1Band, ABodyOnTheBandIsDrawnOverIt)
+{
+    Form1 f{TimerMode::Manual};
+    f.Form_MouseDown(Qt::LeftButton, {}, 1500, 1500);
+    f.Form_MouseUp(Qt::LeftButton, {}, 1500, 1500);
+    f.Timer1_Timer();
+
+    f.Form_MouseDown(Qt::LeftButton, {}, 750, 1500);
+    f.Form_MouseMove(Qt::LeftButton, {}, 2250, 1500);
+    f.Timer1_Timer();
+
+    EXPECT_EQ(f.drawing().pixel(100, 100), toQRgb(massColour(1)));
+    EXPECT_EQ(f.drawing().pixel(120, 100), qRgb(255, 255, 255)) << "the band is there";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "mass_colour.h"
 
 namespace {
 
@@ -143,6 +144,58 @@ TEST_F(MassEditing, ABodyThatLeftWhileTheQuestionWasOpenIsNotMadeNegative)
     EXPECT_EQ(panel.getm(3), 0);
 }
 
+TEST_F(MassEditing, YesErasesTheBodyWhereTheTickHasMovedItWhileTheQuestionWasOpen)
+{
+    main.Form_MouseDown(Qt::LeftButton, {}, 1500, 1500);
+    main.Form_MouseUp(Qt::LeftButton, {}, 1500 + 3000, 1500);  // 30 twips a tick
+    select(3);
+    main.Timer1_Timer();
+    duringQuestion = [this] {
+        for (int tick = 0; tick < 5; ++tick)
+            main.Timer1_Timer();
+    };
+
+    panel.Command3_Click();
+
+    EXPECT_EQ(main.getm(3), 0);
+    QRgb red = qRgb(massColour(1).r, massColour(1).g, massColour(1).b);
+    for (int x = 0; x < main.drawing().width(); ++x)
+        ASSERT_NE(main.drawing().pixel(x, 100), red) << "a stale point at x = " << x;
+}
+
+TEST_F(MassEditing, ABodyMergedAwayWhileTheQuestionWasOpenIsNotErasedOverItsAbsorber)
+{
+    launchAtRest(1500, 1500);
+    launchAtRest(1504, 1500);  // the same pixel
+    select(4);
+    duringQuestion = [this] {
+        main.Timer1_Timer();   // slot 3 absorbs slot 4...
+        panel.Timer1_Timer();  // ...and the refresh sees slot 4 empty
+    };
+
+    panel.Command3_Click();
+
+    ASSERT_EQ(main.getm(3), 2);
+    EXPECT_EQ(main.getm(4), 0);
+    EXPECT_EQ(pixelAtTwips(main.getmx(3), main.getmy(3)),
+              QColor(massColour(2).r, massColour(2).g, massColour(2).b));
+}
+
+TEST_F(MassEditing, YesAtMirrorMassOneEmptiesABodyTheTableHasSinceMergedToTwo)
+{
+    launchAtRest(1500, 1500);
+    select(3);
+    launchAtRest(1505, 1500);
+    main.Timer1_Timer();
+    ASSERT_EQ(main.getm(3), 2);
+
+    panel.Command3_Click();
+
+    EXPECT_EQ(questions, 1) << "the mirror's mass 1 asks";
+    EXPECT_EQ(main.getm(3), 0);
+    EXPECT_EQ(panel.List1->item(2)->text(), "0");
+}
+
 TEST_F(MassEditing, AnEditStartsFromTheMirrorNotFromAMergeSinceTheLastRefresh)
 {
     launchAtRest(1500, 1500);
@@ -189,7 +242,9 @@ TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
     panel.Timer1_Timer();
 
     QString seenText, seenTitle;
+    QStringList buttonTexts;
     bool yesIsDefault = false;
+    bool noOnEscape = false;
     bool noIcon = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -199,7 +254,10 @@ TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
         poll.stop();
         seenText = box->text();
         seenTitle = box->windowTitle();
+        buttonTexts = QStringList{box->button(QMessageBox::Yes)->text(),
+                                  box->button(QMessageBox::No)->text()};
         yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        noOnEscape = box->escapeButton() == box->button(QMessageBox::No);
         noIcon = box->icon() == QMessageBox::NoIcon;
         QTest::keyClick(box, Qt::Key_Return);
     });
@@ -213,7 +271,9 @@ TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
 
     EXPECT_EQ(seenText, kDeletePrompt);
     EXPECT_EQ(seenTitle, QApplication::applicationName());
+    EXPECT_EQ(buttonTexts, (QStringList{"はい", "いいえ"}));
     EXPECT_TRUE(yesIsDefault);
+    EXPECT_TRUE(noOnEscape);
     EXPECT_TRUE(noIcon);
     EXPECT_EQ(main.getm(2), 0);
 }

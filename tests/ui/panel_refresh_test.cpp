@@ -171,6 +171,22 @@ TEST_F(PanelRefresh, SelectingARowRefreshesAtOnce)
     EXPECT_EQ(panel.itix->text(), "1000");
 }
 
+TEST_F(PanelRefresh, ClickingTheSelectedRowAgainShowsFreshValues)
+{
+    main.place(3, 1, 1000, 1000, 0, 0);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QRect row = panel.List1->visualItemRect(panel.List1->item(2));
+    QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, row.center());
+    main.place(3, 1, 2000, 1000, 0.5, 0);
+
+    QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, row.center());
+
+    EXPECT_EQ(panel.itix->text(), "2000");
+    EXPECT_EQ(panel.sokx->text(), "0.5");
+    EXPECT_EQ(panel.getmx(3), 2000);
+}
+
 TEST_F(PanelRefresh, TheRefreshTimerRunsEverySecondFromCreation)
 {
     EXPECT_TRUE(panel.Timer1.isEnabled());

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QListWidget>
 #include <QTest>
 
@@ -156,6 +158,47 @@ TEST_F(VelocityEditing, WithoutARadiusTheCorrectionChangesNoVelocity)
     select(4);
     panel.Command5_Click();
     EXPECT_DOUBLE_EQ(main.getvx(4), 5);
+}
+
+TEST_F(VelocityEditing, ACorrectionWithoutARadiusStillLeavesTheMirrorsMassesFresh)
+{
+    emptyTheStartScene();
+    launch(3000, 3000, 0, 0);
+    select(1);
+    launch(3004, 3000, 0, 0);
+    main.Timer1_Timer();  // slot 1 absorbs slot 2 and is alone again
+    ASSERT_EQ(main.getm(1), 2);
+
+    panel.Command5_Click();
+    panel.Command2_Click();
+
+    EXPECT_EQ(main.getm(1), 3) << "heavier starts from the refilled mass 2";
+}
+
+TEST_F(VelocityEditing, ACorrectionForNoRowOrAnEmptySlotChangesNoBodysVelocity)
+{
+    for (int slot : {0, 7}) {
+        SCOPED_TRACE(slot);
+        if (slot == 0)
+            panel.List1->clearSelection();
+        else
+            select(slot);
+        BodyTable before;
+        for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+            before.vx[k] = main.getvx(k);
+            before.vy[k] = main.getvy(k);
+        }
+
+        panel.Command5_Click();
+
+        EXPECT_GT(std::hypot(main.getvx(slot), main.getvy(slot)), 0) << "the slot itself is written";
+        for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+            if (k == slot)
+                continue;
+            EXPECT_EQ(main.getvx(k), before.vx[k]) << "slot " << k;
+            EXPECT_EQ(main.getvy(k), before.vy[k]) << "slot " << k;
+        }
+    }
 }
 
 TEST_F(VelocityEditing, WithEverySlotEmptyTheCorrectionDoesNothing)

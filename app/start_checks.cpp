@@ -1,0 +1,76 @@
+#include "start_checks.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include "command_line.h"
+
+namespace {
+
+// Qt reads the platform as "name" or "name:options", or as a list of
+// fallbacks separated by ';'. Only a lone xcb surely means X.
+bool namesXcbAlone(const QString& platform)
+{
+    return platform.section(u':', 0, 0) == u"xcb" && !platform.contains(u';');
+}
+
+bool usesX(const CommandLine& line)
+{
+    QString platform = line.platform;
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return namesXcbAlone(platform);
+}
+
+bool xServerAnswers(const QString& display)
+{
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+QString displayName(const CommandLine& line)
+{
+    return line.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : line.display;
+}
+
+}  // namespace
+
+QString missingDisplayMessage(const CommandLine& line)
+{
+    if (!usesX(line) || xServerAnswers(line.display))
+        return {};
+    const QString display = displayName(line);
+    const QString where = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                            : QStringLiteral("no X server answers at %1").arg(display);
+    return QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where);
+}
+
+QString platformFailureMessage()
+{
+    return QStringLiteral("veltrisa: no display could be opened (Qt could start no platform plugin)\n");
+}
+
+bool canDrawJapanese()
+{
+    // The captions' own characters in the font they are drawn in; Qt's
+    // metrics count the fallback fonts that it would draw them with.
+    const QString sample = QStringLiteral("設定閉じる重くする軽くするソート円軌道補正重心を画面中央に");
+    const QFontMetrics metrics{QGuiApplication::font()};
+    return std::ranges::all_of(sample, [&](QChar c) { return metrics.inFont(c); });
+}
+
+QString missingFontMessage()
+{
+    return QStringLiteral(
+        "veltrisa: warning: no installed font can draw Japanese, so the captions will show as "
+        "empty boxes; install the package fonts-ipafont-gothic\n");
+}

@@ -1,0 +1,177 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The program started where it cannot open a window: from a shell with no
+// display, or with a display that names no server. It must answer --help and
+// --version there and refuse to start with one plain line, not abort.
+namespace {
+
+constexpr int kTimeoutMs = 30000;
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// A login without a graphical session: no X, no Wayland, no platform chosen.
+QProcessEnvironment headless()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    return environment;
+}
+
+Outcome runProgram(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELTRISA_PROGRAM), arguments);
+    if (!process.waitForFinished(kTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "veltrisa " << arguments.join(u' ').toStdString() << " did not end";
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TEST(ProgramStart, HelpWithoutDisplayDescribesTheOptions)
+{
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        Outcome result = runProgram({option}, headless());
+
+        EXPECT_EQ(result.exitCode, 0) << option.toStdString();
+        EXPECT_TRUE(result.out.startsWith("Usage: ")) << result.out.toStdString();
+        EXPECT_TRUE(result.out.contains("--version"));
+        EXPECT_TRUE(result.out.contains("gravity"));
+        EXPECT_FALSE(result.out.contains("--platform")) << "Qt's options are Qt's to list";
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(ProgramStart, VersionWithoutDisplayPrintsNameAndVersion)
+{
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
+        Outcome result = runProgram({option}, headless());
+
+        EXPECT_EQ(result.exitCode, 0) << option.toStdString();
+        EXPECT_EQ(result.out, "Veltrisa " VELTRISA_VERSION "\n");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// Qt's own single-dash options hold a 'v' or an 'h' but are neither.
+TEST(ProgramStart, QtOptionsAreNotReadAsOurShortOptions)
+{
+    Outcome result = runProgram({QStringLiteral("-reverse"), QStringLiteral("-nograb")}, headless());
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+}
+
+struct NoDisplayCase {
+    const char* name;
+    const char* variable;  // one variable set on top of the headless ones, or nullptr
+    const char* value;
+    QStringList arguments;
+    const char* line;
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplay, OneLineAndExitStatusOne)
+{
+    QProcessEnvironment environment = headless();
+    if (GetParam().variable)
+        environment.insert(QString::fromUtf8(GetParam().variable),
+                           QString::fromUtf8(GetParam().value));
+
+    Outcome result = runProgram(GetParam().arguments, environment);
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, GetParam().line);
+    EXPECT_EQ(result.out, "");
+}
+
+// Display 999 is far above those that Xvfb runs in the tests pick.
+INSTANTIATE_TEST_SUITE_P(
+    ProgramStart, NoDisplay,
+    testing::Values(
+        NoDisplayCase{"DisplayUnset", nullptr, nullptr, {},
+                      "veltrisa: no display could be opened (DISPLAY is not set)\n"},
+        NoDisplayCase{"NoServerThere", "DISPLAY", ":999", {},
+                      "veltrisa: no display could be opened (no X server answers at :999)\n"},
+        NoDisplayCase{"UnknownArgumentsIgnored", nullptr, nullptr, {"--frobnicate", "sky.txt"},
+                      "veltrisa: no display could be opened (DISPLAY is not set)\n"},
+        NoDisplayCase{"DisplayOption", "DISPLAY", ":0", {"-display", ":999"},
+                      "veltrisa: no display could be opened (no X server answers at :999)\n"},
+        // Qt tries Wayland first here, then X; neither is there.
+        NoDisplayCase{"NobodyServesWayland", "WAYLAND_DISPLAY", "veltrisa-nowhere", {},
+                      "veltrisa: no display could be opened (Qt could start no platform plugin)\n"},
+        NoDisplayCase{"NoSuchPlatform", nullptr, nullptr, {"-platform", "nowhere"},
+                      "veltrisa: no display could be opened (Qt could start no platform plugin)\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Fontconfig with one empty font folder: not a single font, Japanese or not.
+class EmptyFontconfig {
+public:
+    EmptyFontconfig()
+    {
+        const QString config = folder_.filePath(QStringLiteral("fonts.conf"));
+        QFile file(config);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                                  "  <dir>%1/fonts</dir>\n  <cachedir>%1/cache</cachedir>\n"
+                                  "</fontconfig>\n")
+                       .arg(folder_.path())
+                       .toUtf8());
+        QDir(folder_.path()).mkdir(QStringLiteral("fonts"));
+        path_ = config;
+    }
+
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+};
+
+// The program has no end of its own here, so it is stopped once it has said
+// what it had to and still runs.
+TEST(ProgramStart, WithoutJapaneseFontWarnsOnceAndStartsAnyway)
+{
+    EmptyFontconfig fonts;
+    QProcessEnvironment environment = headless();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(VELTRISA_PROGRAM), {});
+
+    QByteArray err;
+    while (!err.contains("fonts-ipafont-gothic") && process.waitForReadyRead(kTimeoutMs))
+        err += process.readAllStandardError();
+    const bool running = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    err += process.readAllStandardError();
+
+    EXPECT_TRUE(running);
+    EXPECT_EQ(err.count("veltrisa: warning: no installed font can draw Japanese"), 1) << err.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <chrono>
+#include <exception>
+#include <iostream>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "private_screen.h"
+#include "wait_for.h"
+#include "xdotool.h"
+
+// How a desktop recognises the running program's window: the launcher
+// entry's StartupWMClass must be the class of the window's WM_CLASS, or the
+// dock shows a second, iconless entry beside the launcher's. The window also
+// carries the icon at the theme's sizes.
+namespace {
+
+using namespace std::chrono_literals;
+
+QString desktopEntryValue(const QString& key)
+{
+    QFile file(QStringLiteral(VELTRISA_DESKTOP_ENTRY));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = key + u'=';
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return {};
+}
+
+QString xprop(const QString& window, const QString& property)
+{
+    QProcess process;
+    process.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, property});
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// WM_CLASS(STRING) = "instance", "Class"
+QString windowClass(const QString& window)
+{
+    const QRegularExpression pattern(QStringLiteral(R"re(= "[^"]*", "([^"]*)")re"));
+    return pattern.match(xprop(window, QStringLiteral("WM_CLASS"))).captured(1);
+}
+
+TEST(WindowIdentity, ClassIsTheLauncherEntrysAndTheIconIsSet)
+{
+    ChildProcess program(QStringLiteral(VELTRISA_PROGRAM), {},
+                         QProcessEnvironment::systemEnvironment());
+    Xdotool xdotool;
+    QString window;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList windows =
+                xdotool.findWindows(QStringLiteral("^Veltrisa$"), program.pid(), true);
+            if (windows.size() == 1)
+                window = windows.first();
+            return !window.isEmpty();
+        },
+        10s));
+
+    const QString startupClass = desktopEntryValue(QStringLiteral("StartupWMClass"));
+    EXPECT_FALSE(startupClass.isEmpty());
+    EXPECT_EQ(windowClass(window).toStdString(), startupClass.toStdString());
+    const QString icon = xprop(window, QStringLiteral("_NET_WM_ICON"));
+    for (const char* size : {"16 x 16", "32 x 32", "48 x 48", "64 x 64"})
+        EXPECT_TRUE(icon.contains(QString::fromLatin1("Icon (%1)").arg(size))) << size;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    try {
+        PrivateScreen screen(argc, argv);
+        return RUN_ALL_TESTS();
+    } catch (const std::exception& error) {
+        std::cerr << "window_identity_tests: " << error.what() << '\n';
+        return 1;
+    }
+}
