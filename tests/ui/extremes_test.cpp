@@ -4,6 +4,7 @@
 
 #include "body_sweep.h"
 #include "fake_main.h"
+#include "form1.h"
 #include "form2.h"
 #include "mass_colour.h"
 #include "picture_box.h"
@@ -77,6 +78,38 @@ TEST_F(HeavyMass, ABodyPastTwoToTheThirtyFirstIsWhiteAndMergesExactly)
     panel.List1->clearSelection();  // else the marker's green covers it
     panel.Timer1_Timer();
     EXPECT_EQ(minimapAt(main.table.mx[1], main.table.my[1]), qRgb(255, 255, 255));
+}
+
+// The light body of the start-up scene deleted, then 49 bodies launched on
+// the heavy one: all 50 slots hold a body at one point.
+TEST(Crowd, FiftyBodiesAtOnePointMergeIntoSlotOneInOneTick)
+{
+    Form1 main{TimerMode::Manual};
+    Form2& panel = main.panel();
+    panel.deleteQuestion = [](const QString&) { return true; };
+    panel.List1->item(1)->setSelected(true);
+    panel.List1_Click();
+    panel.Command3_Click();
+    ASSERT_EQ(main.getm(2), 0);
+    const double x = main.getmx(1);
+    const double y = main.getmy(1);
+    for (int n = 0; n < kLastSlot - 1; ++n) {
+        main.Form_MouseDown(Qt::LeftButton, {}, x, y);
+        main.Form_MouseUp(Qt::LeftButton, {}, x, y);
+    }
+    ASSERT_EQ(main.getm(kLastSlot), 1);
+
+    main.Timer1_Timer();
+
+    EXPECT_EQ(main.getm(1), 100 + kLastSlot - 1);
+    EXPECT_EQ(panel.List1->item(0)->text(), "149");
+    for (int k = 2; k <= kLastSlot; ++k) {
+        EXPECT_EQ(main.getm(k), 0) << "slot " << k;
+        EXPECT_EQ(panel.List1->item(k - 1)->text(), "0") << "row " << k - 1;
+    }
+    EXPECT_EQ(main.getmx(1), x) << "bodies at rest, no pull between them";
+    EXPECT_EQ(main.drawing().pixelColor(static_cast<int>(x / 15), static_cast<int>(y / 15)),
+              QColor(255, 255, 255));
 }
 
 }  // namespace
