@@ -20,6 +20,7 @@ constexpr double kDialSize = 1695;
 constexpr int kShortDrag = 300;  // twips
 constexpr int kMostClicks = 150;
 constexpr int kMostLaunches = 60;
+constexpr int kLongestWait = 300;  // timer events while the question is open
 // Rare: a sky filled by a burst takes thousands of ticks to thin out.
 constexpr double kBurstChance = 0.02;
 constexpr std::size_t kRecentKept = 12;
@@ -325,9 +326,11 @@ void FuzzUser::lighter()
                                                        "against the mirror's mass"));
 }
 
+// Mostly answered at once; sometimes left open for seconds of ticks, while
+// bodies merge or leave and the refresh empties the mirror's slot.
 bool FuzzUser::answerDeleteQuestion()
 {
-    for (int n = uniform(0, 3); n > 0 && !report_; --n) {
+    for (int n = chance(0.7) ? uniform(0, 3) : uniform(4, kLongestWait); n > 0 && !report_; --n) {
         switch (uniform(0, 3)) {
         case 0: refresh(); break;
         case 1: recentre(); break;
