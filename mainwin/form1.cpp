@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include "mass_sort.h"
 #include "recentring.h"
 #include "start_scene.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -51,7 +54,11 @@ Form1::Form1(TimerMode timerMode)
 {
     setWindowTitle(QStringLiteral("Veltrisa"));
     setWindowIcon(applicationIcon());
-    setGeometry(QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
+    // The window keeps its title as its accessible name; the description
+    // tells a screen reader what the black area is and how it is used.
+    setAccessibleDescription(QStringLiteral(
+        "宇宙: 左か中ボタンのドラッグで天体を投げる。右クリックかメニューキーで設定を開く"));
+    placeWindow(*this, QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
     setFixedSize(kClientPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -239,6 +246,27 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
         return;
     Form_MouseUp(event->button(), event->modifiers(), twips(event->position().x()),
                  twips(event->position().y()));
+}
+
+// The keyboard's context-menu request opens the panel as a right click
+// does. The request that follows a right press is left alone: the press has
+// opened the panel already.
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    setmenu();
+}
+
+// Shift+F10 is the other context-menu key; X reports it as a plain key.
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        setmenu();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

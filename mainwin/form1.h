@@ -14,9 +14,9 @@
 class Form2;
 
 // The main window: home of the body table, the 10 ms simulation tick, the
-// launch gestures and the right click that opens the settings panel. It
-// draws into an image of its client area that is never cleared; bodies are
-// erased by drawing them again in black.
+// launch gestures and the right click (or the keyboard's context-menu key)
+// that opens the settings panel. It draws into an image of its client area
+// that is never cleared; bodies are erased by drawing them again in black.
 class Form1 : public QWidget, public Canvas, public MainWindowLink {
 public:
     explicit Form1(TimerMode timerMode = TimerMode::Live);
@@ -71,6 +71,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,11 +13,14 @@
 
 #include "canvas.h"
 #include "circular_orbit.h"
+#include "enter_clicks.h"
 #include "geometry.h"
 #include "interval_text.h"
+#include "keys.h"
 #include "list_box.h"
 #include "mass_colour.h"
 #include "picture_box.h"
+#include "window_placement.h"
 #include "yes_no_question.h"
 
 namespace {
@@ -28,6 +32,8 @@ constexpr Rgb kSelectedGreen{0, 200, 0};
 // outer size is scaled onto it.
 constexpr int kMinimapWidth = 2295;
 constexpr int kMinimapHeight = 2175;
+// The dial's picture is square.
+constexpr int kDialSize = 1695;
 
 QLabel* label(QWidget* parent, const QString& text, QRect geometry)
 {
@@ -63,36 +69,37 @@ Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
       main_(main)
 {
     setWindowTitle(QStringLiteral("Veltrisa設定"));
-    setGeometry(twipsRect(60, 975, 4050, 4395));
+    placeWindow(*this, twipsRect(60, 975, 4050, 4395));
     buildControls();
+    nameForScreenReaders();
     connectHandlers();
     Form_Load();
     Timer1.setEnabled(true);
 }
 
+// Controls are made in the order of the layout: the right column top to
+// bottom with the dial after the other velocity control, the recentring line,
+// the range buttons, "閉じる" last. That is the order in which Tab walks them
+// and a screen reader reads them. Each also lies over those made before it:
+// the list and the sort button cover the read-outs' right parts, and the
+// interval line and range buttons the dial's edges, as the layout intends.
 void Form2::buildControls()
 {
-    buildPictures();
+    Picture1 = new PictureBox(this, twipsRect(120, 120, kMinimapWidth, kMinimapHeight),
+                              {.background = QColor(Qt::black), .border = true, .disc = {}});
+    buildReadouts();
     List1 = new ListBox(this);
     List1->setGeometry(twipsRect(3120, 120, 855, 1860));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setSortingEnabled(false);
-    buildLabels();
-    buildButtons();
+    buildEditingButtons();
+    buildDial();
     buildRecentringLine();
+    buildRangeButtons();
+    Command1 = button(this, QStringLiteral("閉じる"), twipsRect(2520, 3960, 1455, 375));
 }
 
-void Form2::buildPictures()
-{
-    Picture1 = new PictureBox(this, twipsRect(120, 120, kMinimapWidth, kMinimapHeight),
-                              {.background = QColor(Qt::black), .border = true, .disc = {}});
-    Picture2 = new PictureBox(this, twipsRect(120, 2400, 1695, 1695),
-                              {.background = {}, .border = false, .disc = Shape1});
-}
-
-// Created before the list and the buttons so that these cover the labels'
-// right parts, as the layout intends.
-void Form2::buildLabels()
+void Form2::buildReadouts()
 {
     Label3 = label(this, QStringLiteral("位置"), twipsRect(2520, 120, 975, 255));
     itix = label(this, QStringLiteral("x:"), twipsRect(2520, 480, 975, 255));
@@ -100,23 +107,18 @@ void Form2::buildLabels()
     Label6 = label(this, QStringLiteral("速度"), twipsRect(2520, 1320, 975, 255));
     sokx = label(this, QStringLiteral("x:"), twipsRect(2520, 1680, 975, 255));
     soky = label(this, QStringLiteral("y:"), twipsRect(2520, 2040, 975, 255));
-    Label4 = label(this, QStringLiteral("RANGE"), twipsRect(1800, 4080, 855, 255));
-    for (QLabel* l : {Label3, itix, itiy, Label6, sokx, soky})
-        l->lower();
 }
 
-void Form2::buildButtons()
+void Form2::buildEditingButtons()
 {
     Command6 = button(this, QStringLiteral("ソート"), twipsRect(3120, 2040, 855, 375));
     Command2 = button(this, QStringLiteral("重くする"), twipsRect(2280, 2400, 855, 375));
     Command3 = button(this, QStringLiteral("軽くする"), twipsRect(3120, 2400, 855, 375));
     Command5 = button(this, QStringLiteral("円軌道補正"), twipsRect(2280, 2760, 1695, 375));
-    Command1 = button(this, QStringLiteral("閉じる"), twipsRect(2520, 3960, 1455, 375));
-    Command4 = {button(this, QStringLiteral("1"), twipsRect(240, 4080, 495, 255)),
-                button(this, QStringLiteral("10"), twipsRect(720, 4080, 495, 255)),
-                button(this, QStringLiteral("100"), twipsRect(1200, 4080, 495, 255))};
 }
 
+// "msec毎" reaches to the panel's right edge: at its own width of 615 twips
+// the default font cuts its last character off.
 void Form2::buildRecentringLine()
 {
     Check1 = new QCheckBox(QStringLiteral("重心を画面中央に"), this);
@@ -126,7 +128,43 @@ void Form2::buildRecentringLine()
     Text1->setGeometry(twipsRect(2640, 3600, 615, 270));
     Text1->setAlignment(Qt::AlignRight);
     Text1->setEnabled(false);
-    Label1 = label(this, QStringLiteral("msec毎"), twipsRect(3360, 3600, 615, 255));
+    Label1 = label(this, QStringLiteral("msec毎"), twipsRect(3360, 3600, 690, 255));
+}
+
+// The dial takes the focus, unlike the minimap: its arrow keys aim and Space
+// or Enter clicks.
+void Form2::buildDial()
+{
+    Picture2 = new PictureBox(this, twipsRect(120, 2400, kDialSize, kDialSize),
+                              {.background = {}, .border = false, .disc = Shape1});
+    Picture2->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Form2::buildRangeButtons()
+{
+    Command4 = {button(this, QStringLiteral("1"), twipsRect(240, 4080, 495, 255)),
+                button(this, QStringLiteral("10"), twipsRect(720, 4080, 495, 255)),
+                button(this, QStringLiteral("100"), twipsRect(1200, 4080, 495, 255))};
+    Label4 = label(this, QStringLiteral("RANGE"), twipsRect(1800, 4080, 855, 255));
+}
+
+// Labels and buttons are named by their captions and the window by its
+// title; the rest is named here. The interval box takes its name from the
+// label before it.
+void Form2::nameForScreenReaders()
+{
+    Picture1->setAccessibleName(QStringLiteral("ミニマップ"));
+    List1->setAccessibleName(QStringLiteral("質量一覧"));
+    Picture2->setAccessibleName(QStringLiteral("速度ダイヤル"));
+    Picture2->setAccessibleDescription(
+        QStringLiteral("矢印キーで狙いを動かし、スペースかEnterでその速度にする"));
+    Label2->setBuddy(Text1);
+    itix->setAccessibleDescription(QStringLiteral("位置 x"));
+    itiy->setAccessibleDescription(QStringLiteral("位置 y"));
+    sokx->setAccessibleDescription(QStringLiteral("速度 x"));
+    soky->setAccessibleDescription(QStringLiteral("速度 y"));
+    for (QPushButton* b : Command4)
+        b->setAccessibleDescription(QStringLiteral("速度ダイヤルの範囲"));
 }
 
 void Form2::connectHandlers()
@@ -143,6 +181,16 @@ void Form2::connectHandlers()
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     Picture2->onMouseMove = [this](double x, double y) { Picture2_MouseMove(0, 0, x, y); };
     Picture2->onClick = [this] { Picture2_Click(); };
+    Picture2->onKeyPress = [this](int key, Qt::KeyboardModifiers modifiers) {
+        return Picture2_KeyDown(key, modifiers);
+    };
+    Picture2->onGotFocus = [this] { Picture2_GotFocus(); };
+    Picture2->onLostFocus = [this] { Picture2_LostFocus(); };
+    std::initializer_list<QAbstractButton*> buttons{Command6,    Command2,    Command3,
+                                                    Command5,    Check1,      Command4[0],
+                                                    Command4[1], Command4[2], Command1};
+    for (QAbstractButton* b : buttons)
+        clickOnEnter(*b);
 }
 
 void Form2::Form_Load()
@@ -261,14 +309,31 @@ void Form2::showReadouts(int s)
     soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
 }
 
+// While the dial has the focus its needle shows the aim, the velocity that
+// Space or Enter would set, and otherwise the selected body's velocity.
 void Form2::drawNeedle(int s)
 {
-    Picture2->clear();
-    double cx = Shape1.width / 2.0;
-    double cy = Shape1.height / 2.0;
+    drawNeedleFrom(Picture2->hasFocus() ? aim_ : needleEnd(s));
+}
+
+QPointF Form2::needleEnd(int s) const
+{
     double dx = mirror_.vx[s] * Shape1.width / 2 / range;
     double dy = mirror_.vy[s] * Shape1.height / 2 / range;
-    Picture2->line(cx + dx, cy + dy, cx, cy, kWhite);
+    return dialCentre() + QPointF(dx, dy);
+}
+
+QPointF Form2::dialCentre() const
+{
+    return {Shape1.width / 2.0, Shape1.height / 2.0};
+}
+
+// The dial shows one needle at a time, from the given end to the centre.
+void Form2::drawNeedleFrom(QPointF end)
+{
+    Picture2->clear();
+    QPointF centre = dialCentre();
+    Picture2->line(end.x(), end.y(), centre.x(), centre.y(), kWhite);
 }
 
 void Form2::Command2_Click()
@@ -317,12 +382,52 @@ void Form2::Command6_Click()
 
 void Form2::Picture2_Click()
 {
-    Picture2->clear();
+    aim_ = QPointF(msx, msy);
+    drawNeedleFrom(aim_);
     double cx = Shape1.width / 2.0;
     double cy = Shape1.height / 2.0;
-    Picture2->line(msx, msy, cx, cy, kWhite);
     double w = Shape1.width;
     setVelocity(selectedSlot(), 2 * (range * (msx - cx) / w), 2 * (range * (msy - cy) / w));
+}
+
+// The keyboard's click on the dial: the arrows move the aim, which the
+// needle shows, and Space or Enter clicks at the aim, the same click that
+// the mouse makes there.
+bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
+{
+    if (std::optional<QPointF> step = arrowStep(KeyCode, Shift)) {
+        moveAim(*step);
+        return true;
+    }
+    if (KeyCode != Qt::Key_Space && !isEnterKey(KeyCode))
+        return false;
+    msx = aim_.x();
+    msy = aim_.y();
+    Picture2_Click();
+    return true;
+}
+
+// The keyboard starts from the velocity in force, as the needle shows it.
+void Form2::Picture2_GotFocus()
+{
+    QPointF end = needleEnd(selectedSlot());
+    // A velocity that is no number points nowhere: the aim starts at rest.
+    aim_ = std::isnan(end.x()) || std::isnan(end.y()) ? dialCentre() : end;
+    moveAim({0, 0});
+}
+
+void Form2::Picture2_LostFocus()
+{
+    drawNeedle(selectedSlot());
+}
+
+// The aim stays on the picture, as the mouse must for a click.
+void Form2::moveAim(QPointF step)
+{
+    constexpr double farthest = kDialSize - kTwipsPerPixel;
+    aim_ = QPointF(std::clamp(aim_.x() + step.x(), 0.0, farthest),
+                   std::clamp(aim_.y() + step.y(), 0.0, farthest));
+    drawNeedleFrom(aim_);
 }
 
 void Form2::Command5_Click()

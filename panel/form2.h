@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include <QPointF>
 #include <QWidget>
 
 #include "body_table.h"
@@ -36,6 +37,10 @@ public:
     void Command3_Click();
     void Command6_Click();
     void Picture2_Click();
+    // True when the key was the dial's: an arrow, Space or Enter.
+    bool Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    void Picture2_GotFocus();
+    void Picture2_LostFocus();
     void Command5_Click();
 
     // The panel's own copy of the body table, read by the main window's pulls.
@@ -95,10 +100,12 @@ protected:
 
 private:
     void buildControls();
-    void buildLabels();
-    void buildButtons();
+    void buildReadouts();
+    void buildEditingButtons();
     void buildRecentringLine();
-    void buildPictures();
+    void buildDial();
+    void buildRangeButtons();
+    void nameForScreenReaders();
     void connectHandlers();
 
     void refresh();
@@ -106,10 +113,18 @@ private:
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
     void drawNeedle(int s);
+    void drawNeedleFrom(QPointF end);
+    QPointF needleEnd(int s) const;
+    QPointF dialCentre() const;
+    void moveAim(QPointF step);
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 
     MainWindowLink& main_;
     BodyTable mirror_;
+    // Where Space or Enter on the dial clicks, twips of Picture2: the
+    // needle's end when the dial takes the focus, then the point of the last
+    // click or wherever the arrow keys have moved it.
+    QPointF aim_{Shape1.width / 2.0, Shape1.height / 2.0};
 };

@@ -1,5 +1,6 @@
 #include "picture_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -63,6 +64,18 @@ void PictureBox::paintEvent(QPaintEvent* event)
         painter.drawEllipse(disc.translated(area.topLeft()).adjusted(0, 0, -1, -1));
     }
     painter.drawImage(area.topLeft(), surface_.image());
+    if (hasFocus())
+        drawFocusFrame(painter);
+}
+
+// A box that takes the focus shows it by an outline in the highlight
+// colour; the style's own focus frame would tint the picture. Qt repaints
+// the whole box when the focus comes or goes.
+void PictureBox::drawFocusFrame(QPainter& painter)
+{
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
@@ -85,4 +98,26 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click && onClick)
         onClick();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyPress && onKeyPress(event->key(), event->modifiers()))
+        event->accept();
+    else
+        QFrame::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    if (onLostFocus)
+        onLostFocus();
 }

@@ -9,6 +9,8 @@
 #include "circle_shape.h"
 #include "twip_surface.h"
 
+class QPainter;
+
 // A control that shows a drawing made in twips. The drawing sits over the
 // box's background and over an optional disc; clearing removes the drawing
 // only. Mouse moves and clicks are reported in twips of the drawing area.
@@ -31,14 +33,23 @@ public:
 
     std::function<void(double x, double y)> onMouseMove;
     std::function<void()> onClick;
+    // True when the key was used; other keys go on to the panel.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void drawFocusFrame(QPainter& painter);
+
     Look look_;
     TwipSurface surface_;
     bool pressed_ = false;

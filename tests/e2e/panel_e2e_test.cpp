@@ -1,4 +1,5 @@
 #include <chrono>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,34 @@ TEST(Panel, RightClickOpensItLeftOfTheMainWindowWithTheBodiesOnItsMinimap)
     EXPECT_EQ(litPixels(minimap.image).size(), 2u) << describeLitPixels(minimap.image);
     EXPECT_EQ(litPixels(app.grabMain()).size(), 2u) << "a right click launches nothing";
 }
+
+struct MenuKey {
+    const char* name;
+    const char* keysym;
+};
+
+class PanelKey : public ::testing::TestWithParam<MenuKey> {};
+
+// The keyboard's way to what a right click does: the panel opens at the
+// same place, and nothing is launched.
+TEST_P(PanelKey, OverTheMainWindowOpensThePanel)
+{
+    VeltrisaApp app;
+    const QRect panel = app.openPanelByKey(QString::fromLatin1(GetParam().keysym));
+    EXPECT_EQ(panel.size(), kPanelClientSize);
+    EXPECT_LE(panel.x() + panel.width(), app.mainArea().x())
+        << "the panel opens left of the main window";
+    EXPECT_TRUE(minimapShowingStartPair(app, kWhite, kMassOneRed).held)
+        << "the panel does not show the start pair";
+    EXPECT_EQ(litPixels(app.grabMain()).size(), 2u) << "a key launches nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PanelKey,
+                         ::testing::Values(MenuKey{"Menu", "Menu"},
+                                           MenuKey{"ShiftF10", "shift+F10"}),
+                         [](const ::testing::TestParamInfo<MenuKey>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Panel, TheSelectedRowsBodyShowsGreenOnTheMinimap)
 {

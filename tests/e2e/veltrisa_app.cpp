@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -171,10 +172,22 @@ std::optional<QString> VeltrisaApp::titleOf(const std::optional<QString>& window
 QRect VeltrisaApp::openPanel() const
 {
     clickOnMain(MouseButton::Right, kQuietPoint);
+    return waitForPanel("a right click");
+}
+
+QRect VeltrisaApp::openPanelByKey(const QString& keysym) const
+{
+    moveOnMain(kQuietPoint);
+    pressKey(keysym);
+    return waitForPanel("the key");
+}
+
+QRect VeltrisaApp::waitForPanel(const char* what) const
+{
     std::optional<QRect> area;
     waitFor([&] { return (area = panelArea()).has_value(); }, kWindowTimeout);
     if (!area)
-        throw std::runtime_error("a right click did not show the panel \"Veltrisa設定\"");
+        throw std::runtime_error(std::string(what) + " did not show the panel \"Veltrisa設定\"");
     return *area;
 }
 

@@ -69,6 +69,8 @@ public:
     // Right click on an empty part of the main window and wait for the
     // panel; throws std::runtime_error when it does not show.
     QRect openPanel() const;
+    // The same with a key pressed while the mouse rests over that part.
+    QRect openPanelByKey(const QString& keysym) const;
     // Throw std::runtime_error while the panel is hidden.
     QImage grabPanel() const;
     QImage grabMinimap() const;
@@ -84,6 +86,7 @@ public:
     void typeText(const QString& text) const;
 
 private:
+    QRect waitForPanel(const char* what) const;
     QRect shownPanelArea() const;
     std::optional<QString> panelWindow() const;
     std::optional<QString> questionWindow() const;

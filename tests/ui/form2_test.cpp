@@ -71,7 +71,7 @@ TEST_F(Panel, EveryControlSitsAtItsPlaceWithItsCaptionAndEnabledState)
         {"Check1", {136, 216, 161, 20}, "重心を画面中央に", true},
         {"Label2", {120, 240, 57, 17}, "重心更新", true},
         {"Text1", {176, 240, 41, 18}, "1000", false},
-        {"Label1", {224, 240, 41, 17}, "msec毎", true},
+        {"Label1", {224, 240, 46, 17}, "msec毎", true},
         {"Command1", {168, 264, 97, 25}, "閉じる", true},
         {"Command4(0)", {16, 272, 33, 17}, "1", false},
         {"Command4(1)", {48, 272, 33, 17}, "10", true},

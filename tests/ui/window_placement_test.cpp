@@ -1,0 +1,48 @@
+#include "window_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Client geometries of the two windows at their places; each frame adds 3 px
+// on three sides and 28 px on top.
+constexpr QRect kMainPlace{280, 64, 507, 488};
+constexpr QRect kPanelPlace{4, 65, 270, 293};
+
+struct PlacementCase {
+    const char* name;
+    QRect client;
+    QRect available;
+    QPoint expected;  // the client's top left corner
+};
+
+class WindowPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(WindowPlacement, MovesTheFrameOnlyAsFarAsItHasToTopLeftFirst)
+{
+    const PlacementCase& c = GetParam();
+    QRect placed = fittedClientGeometry(c.client, c.available);
+    EXPECT_EQ(placed.topLeft(), c.expected);
+    EXPECT_EQ(placed.size(), c.client.size());
+}
+
+const PlacementCase kCases[] = {
+    {"Fits", kMainPlace, {0, 0, 1280, 1024}, {280, 64}},
+    {"FitsToThePixel", kMainPlace, {0, 0, 790, 555}, {280, 64}},
+    {"OverflowsRight", kMainPlace, {0, 0, 700, 600}, {190, 64}},
+    {"OverflowsBottom", kMainPlace, {0, 0, 800, 540}, {280, 49}},
+    {"SmallScreen640x480", kMainPlace, {0, 0, 640, 480}, {130, 28}},
+    {"LargerBothWaysKeepsTheTopLeftOnIt", kMainPlace, {0, 0, 512, 384}, {3, 28}},
+    {"PanelBarOnTop", kPanelPlace, {0, 48, 1280, 976}, {4, 76}},
+    {"DockOnTheLeft", kPanelPlace, {64, 0, 1216, 1024}, {67, 65}},
+    {"SecondScreenToTheRight", kMainPlace, {1280, 0, 1024, 768}, {1283, 64}},
+    {"ScreenAboveTheOrigin", kPanelPlace, {0, -300, 300, 300}, {4, -272}},
+    {"NoAreaKnown", kMainPlace, {}, {280, 64}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowPlacement, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "window_placement.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "geometry.h"
+
+namespace {
+
+QRect frameAround(QRect client)
+{
+    return client.adjusted(-kFramePixels, -(kFramePixels + kTitleBarPixels), kFramePixels,
+                           kFramePixels);
+}
+
+// The start of a span of the given length, moved into [areaStart, areaEnd)
+// as little as possible; the start wins when the span is longer.
+int fittedStart(int start, int length, int areaStart, int areaEnd)
+{
+    return std::max(areaStart, std::min(start, areaEnd - length));
+}
+
+}  // namespace
+
+QRect fittedClientGeometry(QRect client, QRect available)
+{
+    if (available.isEmpty())
+        return client;
+    QRect frame = frameAround(client);
+    int left = fittedStart(frame.left(), frame.width(), available.left(),
+                           available.left() + available.width());
+    int top = fittedStart(frame.top(), frame.height(), available.top(),
+                          available.top() + available.height());
+    return client.translated(left - frame.left(), top - frame.top());
+}
+
+void placeWindow(QWidget& window, QRect client)
+{
+    QScreen* screen = QGuiApplication::screenAt(client.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    window.setGeometry(screen ? fittedClientGeometry(client, screen->availableGeometry())
+                              : client);
+}
