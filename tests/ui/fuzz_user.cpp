@@ -20,6 +20,10 @@ constexpr double kDialSize = 1695;
 constexpr int kShortDrag = 300;  // twips
 constexpr int kMostClicks = 150;
 constexpr int kMostLaunches = 60;
+constexpr int kMostKeys = 40;
+constexpr int kDialKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
+                             Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                             Qt::Key_A,     Qt::Key_Escape};
 constexpr int kLongestWait = 300;  // timer events while the question is open
 // Rare: a sky filled by a burst takes thousands of ticks to thin out.
 constexpr double kBurstChance = 0.02;
@@ -122,7 +126,7 @@ void FuzzUser::mouseAction()
 
 void FuzzUser::panelAction()
 {
-    switch (uniform(0, 13)) {
+    switch (uniform(0, 14)) {
     case 0:
     case 1: selectRow(); break;
     case 2:
@@ -153,6 +157,7 @@ void FuzzUser::panelAction()
         panel_.Command1_Click();
         check("close the panel");
         break;
+    case 13: dialKeys(); break;
     case 12:
         main_.setmenu();
         relistedFromTable();
@@ -362,6 +367,24 @@ void FuzzUser::dial()
     std::ostringstream out;
     out << "dial click at " << x << ", " << y << " with range " << panel_.range;
     check(out.str());
+}
+
+// The dial taking the focus, a few keys (its own and others, with and
+// without Shift), then losing it again.
+void FuzzUser::dialKeys()
+{
+    panel_.Picture2_GotFocus();
+    check("the dial takes the focus");
+    for (int n = uniform(1, kMostKeys); n > 0 && !report_; --n) {
+        int key = kDialKeys[static_cast<std::size_t>(uniform(0, std::size(kDialKeys) - 1))];
+        Qt::KeyboardModifiers shift = chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier;
+        panel_.Picture2_KeyDown(key, shift);
+        std::ostringstream out;
+        out << "key " << key << (shift ? " with Shift" : "") << " on the dial";
+        check(out.str());
+    }
+    panel_.Picture2_LostFocus();
+    check("the dial loses the focus");
 }
 
 void FuzzUser::typeInterval()

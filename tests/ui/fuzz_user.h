@@ -16,10 +16,11 @@ class Form2;
 // seed: presses and releases of every mouse button anywhere, on the window
 // or far off it, moves, chords, bursts of launches that fill the table,
 // right clicks, list selections, every panel button, the dial at every
-// range, the check box, hostile interval texts, yes and no to the delete
-// question (with ticks and refreshes while it is open), opening and closing
-// the panel, all between ticks, recentrings and panel refreshes. The handlers are called directly, as the window system
-// would call them; no timer runs.
+// range and its keys, the check box, hostile interval texts, yes and no to
+// the delete question (sometimes held open for hundreds of ticks), opening
+// and closing the panel, all between ticks, recentrings and panel
+// refreshes. The handlers are called directly, as the window system would
+// call them; no timer runs.
 //
 // After every step it checks what must always hold: masses are whole and
 // never negative, no body has a position or velocity that is not a finite
@@ -57,6 +58,7 @@ private:
     void sort();
     void orbit();
     void dial();
+    void dialKeys();
     void typeInterval();
     void tick();
     void recentre();
