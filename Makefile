@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench screenshots clean package package-check
+.PHONY: all deps configure build run test sanitize bench screenshots clean package package-check
 .PHONY: measure
 
 all: build
@@ -20,6 +20,21 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The whole suite, end-to-end tests included, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of its own. Any finding fails its
+# test; the suppressions file hides only leaks of libraries we never call.
+# The fuzzed user and the long runs of the core go their full length here.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	VELTRISA_FUZZ_ACTIONS=100000 VELTRISA_LONG_RUN_TICKS=100000
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/tick_bench

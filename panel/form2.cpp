@@ -77,6 +77,15 @@ Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
     Timer1.setEnabled(true);
 }
 
+// QWidget's destructor closes the panel, and the keyboard focus leaves the
+// dial then, when this class's part is already gone; its handlers must not
+// run at that point.
+Form2::~Form2()
+{
+    Picture2->onGotFocus = nullptr;
+    Picture2->onLostFocus = nullptr;
+}
+
 // Controls are made in the order of the layout: the right column top to
 // bottom with the dial after the other velocity control, the recentring line,
 // the range buttons, "閉じる" last. That is the order in which Tab walks them

@@ -25,6 +25,7 @@ class QPushButton;
 class Form2 : public QWidget {
 public:
     Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode);
+    ~Form2() override;
 
     void Form_Load();
     void Command1_Click();

@@ -25,6 +25,17 @@ ChildProcess::~ChildProcess()
     process_.waitForFinished();
 }
 
+std::optional<ChildProcess::End> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
+{
+    // waitForFinished answers false for a program whose end this process
+    // has already noticed, so the state is asked first.
+    if (process_.state() != QProcess::NotRunning)
+        process_.waitForFinished(static_cast<int>(timeout.count()));
+    if (process_.state() != QProcess::NotRunning)
+        return std::nullopt;
+    return End{process_.exitStatus() == QProcess::CrashExit, process_.exitCode()};
+}
+
 std::optional<QByteArray> ChildProcess::readLine(std::chrono::milliseconds timeout)
 {
     QDeadlineTimer deadline(timeout);

@@ -28,6 +28,16 @@ public:
 
     qint64 pid() const { return process_.processId(); }
 
+    // How the program ended.
+    struct End {
+        bool crashed = false;  // killed by a signal
+        int status = 0;        // its exit status, when it exited
+    };
+
+    // Waits for the program to end by itself; nothing when it still runs
+    // once the timeout has passed.
+    std::optional<End> waitForExit(std::chrono::milliseconds timeout);
+
 private:
     QProcess process_;
 };

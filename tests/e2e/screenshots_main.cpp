@@ -1,6 +1,8 @@
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <QDir>
 #include <QImage>
@@ -85,6 +87,8 @@ void takeScreenshots(const QDir& folder)
 
     save(main.image, folder, "screenshot-main.png");
     save(panel, folder, "screenshot-panel.png");
+    if (std::optional<std::string> fault = app.quit())
+        throw std::runtime_error(*fault);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "close_request.h"
 #include "screen_grab.h"
 #include "veltrisa_layout.h"
 #include "wait_for.h"
@@ -51,6 +54,33 @@ VeltrisaApp::VeltrisaApp() : program_(VELTRISA_PROGRAM, {}, programEnvironment()
     if (!area)
         throw std::runtime_error("the main window \"Veltrisa\" did not show");
     mainArea_ = *area;
+}
+
+VeltrisaApp::~VeltrisaApp()
+{
+    if (quit_)
+        return;
+    try {
+        if (std::optional<std::string> fault = quit())
+            ADD_FAILURE() << *fault;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the program could not be closed: " << error.what();
+    }
+}
+
+std::optional<std::string> VeltrisaApp::quit()
+{
+    quit_ = true;
+    requestClose(mainWindow_);
+    std::optional<ChildProcess::End> end = program_.waitForExit(kExitTimeout);
+    if (!end)
+        return "the program did not exit after its main window was closed; it was killed";
+    if (end->crashed)
+        return "the program crashed on closing its main window";
+    if (end->status != 0)
+        return "the program exited with status " + std::to_string(end->status) +
+               " on closing its main window";
+    return std::nullopt;
 }
 
 std::optional<QString> VeltrisaApp::mainTitle() const

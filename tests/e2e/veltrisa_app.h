@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <QImage>
 #include <QPoint>
@@ -13,8 +14,9 @@
 #include "polled_shot.h"
 #include "xdotool.h"
 
-// The real program, started fresh on the private screen and killed when this
-// object goes. Everything about it is learnt from outside, as a user would:
+// The real program, started fresh on the private screen and ended as a user
+// ends it: a close request to the main window, after which it must exit with
+// status 0 within a bound. Everything about it is learnt from outside, as a user would:
 // its windows by title, their geometry from the X server, their pictures
 // from the screen, input through xdotool. Points passed in are pixels of the
 // window's client area.
@@ -24,9 +26,23 @@ public:
     // machine too.
     static constexpr std::chrono::milliseconds kShotTimeout{10000};
 
+    // Long enough for a sanitized build to run its leak check at exit.
+    static constexpr std::chrono::milliseconds kExitTimeout{30000};
+
     // Waits until the main window is shown; throws std::runtime_error when it
     // does not come.
     VeltrisaApp();
+    // Quits, unless that was done already; a program that does not end
+    // cleanly fails the running test.
+    ~VeltrisaApp();
+
+    VeltrisaApp(const VeltrisaApp&) = delete;
+    VeltrisaApp& operator=(const VeltrisaApp&) = delete;
+
+    // Closes the main window as a window manager's close box does and waits
+    // for the program to exit. Nothing when it exited with status 0;
+    // otherwise what went wrong, and a program that did not exit is killed.
+    std::optional<std::string> quit();
 
     // The main window's client area on the screen.
     QRect mainArea() const { return mainArea_; }
@@ -81,4 +97,5 @@ private:
     Xdotool xdotool_;
     QString mainWindow_;
     QRect mainArea_;
+    bool quit_ = false;
 };

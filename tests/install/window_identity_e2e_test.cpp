@@ -1,6 +1,7 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include <QFile>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "close_request.h"
 #include "private_screen.h"
 #include "wait_for.h"
 #include "xdotool.h"
@@ -73,6 +75,13 @@ TEST(WindowIdentity, ClassIsTheLauncherEntrysAndTheIconIsSet)
     const QString icon = xprop(window, QStringLiteral("_NET_WM_ICON"));
     for (const char* size : {"16 x 16", "32 x 32", "48 x 48", "64 x 64"})
         EXPECT_TRUE(icon.contains(QString::fromLatin1("Icon (%1)").arg(size))) << size;
+
+    // Ended as a user ends it, so that its exit runs too.
+    requestClose(window);
+    std::optional<ChildProcess::End> end = program.waitForExit(30s);
+    ASSERT_TRUE(end.has_value()) << "the program did not exit after its window was closed";
+    EXPECT_FALSE(end->crashed);
+    EXPECT_EQ(end->status, 0);
 }
 
 }  // namespace

@@ -4,45 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_main.h"
 #include "form2.h"
 #include "mass_colour.h"
 #include "picture_box.h"
 #include "recording_canvas.h"
 
 namespace {
-
-// Stands in for the main window, so that each test sets the body table it
-// needs without running the simulation.
-class FakeMain : public MainWindowLink {
-public:
-    Mass getm(int i) const override { return table.m[i]; }
-    double getmx(int i) const override { return table.mx[i]; }
-    double getmy(int i) const override { return table.my[i]; }
-    double getvx(int i) const override { return table.vx[i]; }
-    double getvy(int i) const override { return table.vy[i]; }
-    void letm(int i) override { table.m[i] = panel->getm(i); }
-    void letvx(int i) override { table.vx[i] = panel->getvx(i); }
-    void letvy(int i) override { table.vy[i] = panel->getvy(i); }
-    void sort_mass() override {}
-    void setmenu() override {}
-    Extent outerSize() const override { return {7695, 7785}; }
-    Canvas& canvas() override { return drawn; }
-    UiTimer& Timer2() override { return timer2; }
-
-    void place(int k, Mass m, double x, double y, double vx, double vy)
-    {
-        table.m[k] = m;
-        table.mx[k] = x;
-        table.my[k] = y;
-        table.vx[k] = vx;
-        table.vy[k] = vy;
-    }
-
-    BodyTable table;
-    UiTimer timer2{1000, Qt::PreciseTimer, TimerMode::Manual, [] {}};
-    RecordingCanvas drawn;
-    Form2* panel = nullptr;
-};
 
 QRgb rgb(Rgb c)
 {

@@ -1,0 +1,519 @@
+#include "fuzz_user.h"
+
+#include <sstream>
+#include <vector>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "body_sweep.h"
+#include "form1.h"
+#include "form2.h"
+#include "sweep_audit.h"
+
+namespace {
+constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton,
+                                        Qt::BackButton, Qt::ForwardButton};
+constexpr double kFarOff = 1e9;  // twips; far beyond any screen
+constexpr double kDialSize = 1695;
+constexpr int kShortDrag = 300;  // twips
+constexpr int kMostClicks = 150;
+constexpr int kMostLaunches = 60;
+constexpr int kMostKeys = 40;
+constexpr int kDialKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
+                             Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                             Qt::Key_A,     Qt::Key_Escape};
+constexpr int kLongestWait = 300;  // timer events while the question is open
+// Rare: a sky filled by a burst takes thousands of ticks to thin out.
+constexpr double kBurstChance = 0.02;
+constexpr std::size_t kRecentKept = 12;
+
+// What a user might type into the interval box, sensible or not.
+QString intervalText(int which)
+{
+    switch (which) {
+    case 0: return "";
+    case 1: return "abc";
+    case 2: return "-5";
+    case 3: return "0";
+    case 4: return "0.4";
+    case 5: return "nan";
+    case 6: return "inf";
+    case 7: return QString(400, '9');
+    case 8: return QString::fromUtf8("１２３");
+    case 9: return "1e10";
+    case 10: return QString(3000, 'x');
+    case 11: return "1";
+    case 12: return "12.5";
+    case 13: return " 250 ";
+    case 14: return "2147483647";
+    case 15: return "2147483648";
+    default: return "500";
+    }
+}
+constexpr int kIntervalTexts = 17;
+
+BodyTable tableOf(const Form1& main)
+{
+    BodyTable t;
+    for (int k = 0; k <= kLastSlot; ++k) {
+        t.m[k] = main.getm(k);
+        t.mx[k] = main.getmx(k);
+        t.my[k] = main.getmy(k);
+        t.vx[k] = main.getvx(k);
+        t.vy[k] = main.getvy(k);
+    }
+    return t;
+}
+
+bool sameTable(const BodyTable& a, const BodyTable& b)
+{
+    return a.m == b.m && a.mx == b.mx && a.my == b.my && a.vx == b.vx && a.vy == b.vy;
+}
+
+}  // namespace
+
+FuzzUser::FuzzUser(Form1& main, std::uint64_t seed)
+    : main_(main), panel_(main.panel()), seed_(seed), rng_(seed)
+{
+    BodyTable t = tableOf(main_);
+    listed_ = t.m;
+    expectedTotal_ = totalMass(t);
+}
+
+std::optional<std::string> FuzzUser::run(long actions)
+{
+    check("start");
+    while (step_ < actions && !report_)
+        act();
+    return report_;
+}
+
+void FuzzUser::act()
+{
+    switch (uniform(0, 9)) {
+    case 0:
+    case 1:
+    case 2: mouseAction(); break;
+    case 3:
+    case 4:
+    case 5: panelAction(); break;
+    default: timerAction(); break;
+    }
+}
+
+void FuzzUser::mouseAction()
+{
+    switch (chance(kBurstChance) ? 6 : uniform(0, 5)) {
+    case 0: press(uniform(0, 4)); break;
+    case 1: release(uniform(0, 4)); break;
+    case 2: move(); break;
+    case 3: chord(); break;
+    case 4:
+        press(2);
+        release(2);
+        break;
+    case 6: launchBurst(); break;
+    default:  // a drag
+        press(uniform(0, 1));
+        move();
+        tick();
+        release(uniform(0, 1));
+        break;
+    }
+}
+
+void FuzzUser::panelAction()
+{
+    switch (uniform(0, 14)) {
+    case 0:
+    case 1: selectRow(); break;
+    case 2:
+        for (int n = chance(0.8) ? 1 : uniform(1, kMostClicks); n > 0 && !report_; --n)
+            heavier();
+        break;
+    case 3:
+        for (int n = chance(0.8) ? 1 : uniform(1, kMostClicks); n > 0 && !report_; --n)
+            lighter();
+        break;
+    case 4: sort(); break;
+    case 5: orbit(); break;
+    case 6:
+    case 7: dial(); break;
+    case 8: {
+        short index = static_cast<short>(uniform(0, 2));
+        panel_.Command4_Click(index);
+        check("range button " + std::to_string(index));
+        break;
+    }
+    case 9:
+        panel_.Check1->setChecked(!panel_.Check1->isChecked());
+        panel_.Check1_Click();
+        check(panel_.Check1->isChecked() ? "tick the check box" : "untick the check box");
+        break;
+    case 10: typeInterval(); break;
+    case 11:
+        panel_.Command1_Click();
+        check("close the panel");
+        break;
+    case 13: dialKeys(); break;
+    case 12:
+        main_.setmenu();
+        relistedFromTable();
+        check("setmenu");
+        break;
+    default: refresh(); break;
+    }
+}
+
+void FuzzUser::timerAction()
+{
+    switch (uniform(0, 9)) {
+    case 0: recentre(); break;
+    case 1: refresh(); break;
+    case 2:
+        for (int n = uniform(1, 30); n > 0 && !report_; --n)
+            tick();
+        break;
+    default: tick(); break;
+    }
+}
+
+void FuzzUser::press(int button)
+{
+    double x = coordinate(main_.outerSize().width);
+    double y = coordinate(main_.outerSize().height);
+    if (chance(0.2)) {  // the same place again, so that launched bodies pile up
+        x = lastPressX_;
+        y = lastPressY_;
+    }
+    press(button, x, y);
+}
+
+void FuzzUser::press(int button, double x, double y)
+{
+    lastPressX_ = x;
+    lastPressY_ = y;
+    main_.Form_MouseDown(kButtons[button], {}, x, y);
+    if (kButtons[button] == Qt::RightButton)
+        relistedFromTable();
+    std::ostringstream out;
+    out << "press button " << kButtons[button] << " at " << x << ", " << y;
+    check(out.str());
+}
+
+// Half of the releases come near the drag start: slow bodies that stay a
+// while; the others anywhere, mostly launching bodies that leave at once.
+void FuzzUser::release(int button)
+{
+    double x = coordinate(main_.outerSize().width);
+    double y = coordinate(main_.outerSize().height);
+    if (chance(0.5)) {
+        x = main_.gesture().setx + uniform(-kShortDrag, kShortDrag);
+        y = main_.gesture().sety + uniform(-kShortDrag, kShortDrag);
+    }
+    release(button, x, y);
+}
+
+void FuzzUser::release(int button, double x, double y)
+{
+    bool launches = main_.gesture().setting && tableOf(main_).firstEmptySlot() != 0;
+    main_.Form_MouseUp(kButtons[button], {}, x, y);
+    if (launches)
+        expectedTotal_ += 1;
+    relistedFromTable();
+    std::ostringstream out;
+    out << "release button " << kButtons[button] << " at " << x << ", " << y;
+    check(out.str());
+}
+
+void FuzzUser::move()
+{
+    double x = coordinate(main_.outerSize().width);
+    double y = coordinate(main_.outerSize().height);
+    main_.Form_MouseMove(chance(0.5) ? Qt::LeftButton : Qt::NoButton, {}, x, y);
+    std::ostringstream out;
+    out << "move to " << x << ", " << y;
+    check(out.str());
+}
+
+// Bodies launched at rest one after another without a tick between, often
+// enough to fill all 50 slots, so that launches into a full table come too.
+void FuzzUser::launchBurst()
+{
+    for (int n = uniform(1, kMostLaunches); n > 0 && !report_; --n) {
+        double x = std::uniform_real_distribution<double>(0, main_.outerSize().width)(rng_);
+        double y = std::uniform_real_distribution<double>(0, main_.outerSize().height)(rng_);
+        press(0, x, y);
+        release(0, x, y);
+    }
+}
+
+// Two buttons held at once, released in either order.
+void FuzzUser::chord()
+{
+    int first = uniform(0, 4);
+    int second = uniform(0, 4);
+    press(first);
+    press(second);
+    if (chance(0.5))
+        std::swap(first, second);
+    release(first);
+    release(second);
+}
+
+// A click on a row, mostly one with a body, a click on the row already
+// selected, or no row at all.
+void FuzzUser::selectRow()
+{
+    int choice = uniform(0, 5);
+    std::vector<int> bodies;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        if (main_.getm(k) > 0)
+            bodies.push_back(k);
+    }
+    if (choice == 0) {
+        panel_.List1->clearSelection();
+    } else if (choice == 1 && panel_.selectedSlot() != 0) {
+        // the selected row clicked again
+    } else if (choice == 2 || bodies.empty()) {
+        panel_.List1->item(uniform(0, kLastSlot - 1))->setSelected(true);
+    } else {
+        int slot = bodies[static_cast<std::size_t>(uniform(0, static_cast<int>(bodies.size()) - 1))];
+        panel_.List1->item(slot - 1)->setSelected(true);
+    }
+    panel_.List1_Click();
+    check("select slot " + std::to_string(panel_.selectedSlot()));
+}
+
+void FuzzUser::heavier()
+{
+    int s = panel_.selectedSlot();
+    Mass mirror = panel_.getm(s);
+    Mass table = main_.getm(s);
+    panel_.Command2_Click();
+    if (mirror != 0) {
+        expectedTotal_ += mirror + 1 - table;
+        relistedFromMirror();
+    }
+    check("heavier on slot " + std::to_string(s));
+}
+
+// At mass 1 the question comes; while it is open, timers may fire. The
+// change is worked out from the mirror and the table as they are when the
+// user answers.
+void FuzzUser::lighter()
+{
+    int s = panel_.selectedSlot();
+    Mass mirror = panel_.getm(s);
+    Mass table = main_.getm(s);
+    bool asked = false;
+    bool yes = false;
+    panel_.deleteQuestion = [&](const QString&) {
+        asked = true;
+        yes = answerDeleteQuestion();
+        mirror = panel_.getm(s);
+        table = main_.getm(s);
+        return yes;
+    };
+    bool wasOne = mirror == 1;
+    panel_.Command3_Click();
+    bool goesAhead = mirror != 0 && (!asked || yes);
+    if (goesAhead) {
+        expectedTotal_ += mirror - 1 - table;
+        relistedFromMirror();
+    }
+    check("lighter on slot " + std::to_string(s) +
+              (asked ? (yes ? ", answered yes" : ", answered no") : ""),
+          asked == wasOne ? std::nullopt
+                          : std::optional<std::string>("the delete question came or stayed away "
+                                                       "against the mirror's mass"));
+}
+
+// Mostly answered at once; sometimes left open for seconds of ticks, while
+// bodies merge or leave and the refresh empties the mirror's slot.
+bool FuzzUser::answerDeleteQuestion()
+{
+    for (int n = chance(0.7) ? uniform(0, 3) : uniform(4, kLongestWait); n > 0 && !report_; --n) {
+        switch (uniform(0, 3)) {
+        case 0: refresh(); break;
+        case 1: recentre(); break;
+        default: tick(); break;
+        }
+    }
+    return chance(0.5);
+}
+
+void FuzzUser::sort()
+{
+    panel_.Command6_Click();
+    relistedFromTable();
+    check("sort");
+}
+
+void FuzzUser::orbit()
+{
+    panel_.Command5_Click();
+    check("circular orbit for slot " + std::to_string(panel_.selectedSlot()));
+}
+
+void FuzzUser::dial()
+{
+    double x = coordinate(kDialSize);
+    double y = coordinate(kDialSize);
+    panel_.Picture2_MouseMove(0, 0, x, y);
+    panel_.Picture2_Click();
+    std::ostringstream out;
+    out << "dial click at " << x << ", " << y << " with range " << panel_.range;
+    check(out.str());
+}
+
+// The dial taking the focus, a few keys (its own and others, with and
+// without Shift), then losing it again.
+void FuzzUser::dialKeys()
+{
+    panel_.Picture2_GotFocus();
+    check("the dial takes the focus");
+    for (int n = uniform(1, kMostKeys); n > 0 && !report_; --n) {
+        int key = kDialKeys[static_cast<std::size_t>(uniform(0, std::size(kDialKeys) - 1))];
+        Qt::KeyboardModifiers shift = chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier;
+        panel_.Picture2_KeyDown(key, shift);
+        std::ostringstream out;
+        out << "key " << key << (shift ? " with Shift" : "") << " on the dial";
+        check(out.str());
+    }
+    panel_.Picture2_LostFocus();
+    check("the dial loses the focus");
+}
+
+void FuzzUser::typeInterval()
+{
+    int which = uniform(0, kIntervalTexts - 1);
+    panel_.Text1->setText(intervalText(which));
+    check("type interval text " + std::to_string(which));
+}
+
+// The prediction runs the core's sweep over a copy of the table; the real
+// tick must come out the same, and every mass event of the prediction must
+// be one merge or one removal.
+void FuzzUser::tick()
+{
+    BodyTable predicted = tableOf(main_);
+    SweepAudit audit(predicted, main_.outerSize());
+    NullCanvas canvas;
+    sweepBodies(predicted, {.G = static_cast<double>(main_.G),
+                            .window = main_.outerSize(),
+                            .canvas = canvas,
+                            .massesChanged = [&] { audit.massesChanged(); }});
+    main_.Timer1_Timer();
+    expectedTotal_ -= audit.carriedOut();
+    if (audit.events() > 0)
+        listed_ = predicted.m;
+    std::optional<std::string> fault = audit.fault();
+    if (!fault && !sameTable(predicted, tableOf(main_)))
+        fault = "the tick did not change the table as one sweep of the core does";
+    if (!fault)
+        fault = outsideFault(tableOf(main_), main_.outerSize());
+    check("tick", fault);
+}
+
+void FuzzUser::recentre()
+{
+    main_.Timer2_Timer();
+    check("recentre");
+}
+
+void FuzzUser::refresh()
+{
+    panel_.Timer1_Timer();
+    check("panel refresh");
+}
+
+void FuzzUser::relistedFromTable()
+{
+    listed_ = tableOf(main_).m;
+}
+
+void FuzzUser::relistedFromMirror()
+{
+    for (int k = 0; k <= kLastSlot; ++k)
+        listed_[k] = panel_.getm(k);
+}
+
+// Only the first broken rule is reported; the steps of an open delete
+// question are checked on their own and come first.
+void FuzzUser::check(const std::string& action, std::optional<std::string> fault)
+{
+    ++step_;
+    recent_.push_back(std::to_string(step_) + ": " + action);
+    if (recent_.size() > kRecentKept)
+        recent_.pop_front();
+    if (report_)
+        return;
+    if (!fault)
+        fault = firstBrokenRule();
+    if (!fault)
+        return;
+    std::ostringstream out;
+    out << "seed " << seed_ << ", step " << step_ << ": " << *fault << "\nlast actions:";
+    for (const std::string& a : recent_)
+        out << "\n  " << a;
+    report_ = out.str();
+}
+
+std::optional<std::string> FuzzUser::firstBrokenRule() const
+{
+    BodyTable t = tableOf(main_);
+    if (std::optional<std::string> fault = tableFault(t))
+        return fault;
+    for (int k = 0; k <= kLastSlot; ++k) {
+        if (panel_.getm(k) < 0)
+            return "negative mass in the panel mirror's slot " + std::to_string(k);
+    }
+    if (totalMass(t) != expectedTotal_)
+        return "total mass " + std::to_string(totalMass(t)) + ", expected " +
+               std::to_string(expectedTotal_);
+    if (panel_.selectedSlot() < 0 || panel_.selectedSlot() > kLastSlot)
+        return "selected slot " + std::to_string(panel_.selectedSlot());
+    if (main_.Timer2().interval() < 1)
+        return "recentring interval " + std::to_string(main_.Timer2().interval());
+    return listFault();
+}
+
+std::optional<std::string> FuzzUser::listFault() const
+{
+    if (panel_.List1->count() != kLastSlot)
+        return "the mass list has " + std::to_string(panel_.List1->count()) + " rows";
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        QString shown = panel_.List1->item(k - 1)->text();
+        if (shown != QString::number(listed_[k]))
+            return "row " + std::to_string(k - 1) + " shows " + shown.toStdString() +
+                   ", the last relist gave " + std::to_string(listed_[k]);
+    }
+    return std::nullopt;
+}
+
+// Mostly on the window, sometimes exactly on an edge, just outside or far
+// off it in either direction.
+double FuzzUser::coordinate(double extent)
+{
+    std::uniform_real_distribution<double> inside(0, extent);
+    switch (uniform(0, 9)) {
+    case 0: return chance(0.5) ? 0 : extent;
+    case 1: return chance(0.5) ? -0.5 : extent + 0.5;
+    case 2: return std::uniform_real_distribution<double>(-kFarOff, 0)(rng_);
+    case 3: return std::uniform_real_distribution<double>(extent, kFarOff)(rng_);
+    default: return inside(rng_);
+    }
+}
+
+int FuzzUser::uniform(int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(rng_);
+}
+
+bool FuzzUser::chance(double p)
+{
+    return std::bernoulli_distribution(p)(rng_);
+}
