@@ -5,8 +5,8 @@
 
 #include "private_screen.h"
 
-// Every test starts its own program on one private X server, which lives as
-// long as this process and no longer.
+// The main of every end-to-end test binary: each test starts its own program
+// on one private X server, which lives as long as this process and no longer.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         PrivateScreen screen(argc, argv);
         return RUN_ALL_TESTS();
     } catch (const std::exception& error) {
-        std::cerr << "e2e_tests: " << error.what() << '\n';
+        std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;
     }
 }

@@ -1,6 +1,4 @@
 #include <chrono>
-#include <exception>
-#include <iostream>
 #include <optional>
 
 #include <QFile>
@@ -12,7 +10,6 @@
 
 #include "child_process.h"
 #include "close_request.h"
-#include "private_screen.h"
 #include "wait_for.h"
 #include "xdotool.h"
 
@@ -85,15 +82,3 @@ TEST(WindowIdentity, ClassIsTheLauncherEntrysAndTheIconIsSet)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    try {
-        PrivateScreen screen(argc, argv);
-        return RUN_ALL_TESTS();
-    } catch (const std::exception& error) {
-        std::cerr << "window_identity_tests: " << error.what() << '\n';
-        return 1;
-    }
-}
