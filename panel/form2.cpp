@@ -82,7 +82,6 @@ Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
 // run at that point.
 Form2::~Form2()
 {
-    Picture2->onGotFocus = nullptr;
     Picture2->onLostFocus = nullptr;
 }
 
@@ -193,7 +192,6 @@ void Form2::connectHandlers()
     Picture2->onKeyPress = [this](int key, Qt::KeyboardModifiers modifiers) {
         return Picture2_KeyDown(key, modifiers);
     };
-    Picture2->onGotFocus = [this] { Picture2_GotFocus(); };
     Picture2->onLostFocus = [this] { Picture2_LostFocus(); };
     std::initializer_list<QAbstractButton*> buttons{Command6,    Command2,    Command3,
                                                     Command5,    Check1,      Command4[0],
@@ -258,10 +256,14 @@ void Form2::relist_masses(const std::array<Mass, kSlotCount>& source)
         List1->item(k - 1)->setText(QString::number(source[k]));
 }
 
+// Shown, the panel comes to the front with the focus, also when it was
+// already open behind the main window.
 void Form2::open()
 {
     setVisible(true);
     setEnabled(true);
+    raise();
+    activateWindow();
 }
 
 void Form2::dismiss()
@@ -318,11 +320,11 @@ void Form2::showReadouts(int s)
     soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
 }
 
-// While the dial has the focus its needle shows the aim, the velocity that
-// Space or Enter would set, and otherwise the selected body's velocity.
+// While the arrow keys are aiming, the needle shows the aim, the velocity
+// that Space or Enter would set; otherwise the selected body's velocity.
 void Form2::drawNeedle(int s)
 {
-    drawNeedleFrom(Picture2->hasFocus() ? aim_ : needleEnd(s));
+    drawNeedleFrom(aiming_ ? aim_ : needleEnd(s));
 }
 
 QPointF Form2::needleEnd(int s) const
@@ -391,12 +393,12 @@ void Form2::Command6_Click()
 
 void Form2::Picture2_Click()
 {
-    aim_ = QPointF(msx, msy);
-    drawNeedleFrom(aim_);
-    double cx = Shape1.width / 2.0;
-    double cy = Shape1.height / 2.0;
+    aiming_ = false;
+    drawNeedleFrom(QPointF(msx, msy));
+    QPointF centre = dialCentre();
     double w = Shape1.width;
-    setVelocity(selectedSlot(), 2 * (range * (msx - cx) / w), 2 * (range * (msy - cy) / w));
+    setVelocity(selectedSlot(), 2 * (range * (msx - centre.x()) / w),
+                2 * (range * (msy - centre.y()) / w));
 }
 
 // The keyboard's click on the dial: the arrows move the aim, which the
@@ -405,28 +407,34 @@ void Form2::Picture2_Click()
 bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
 {
     if (std::optional<QPointF> step = arrowStep(KeyCode, Shift)) {
+        startAiming();
         moveAim(*step);
         return true;
     }
     if (KeyCode != Qt::Key_Space && !isEnterKey(KeyCode))
         return false;
+    startAiming();
     msx = aim_.x();
     msy = aim_.y();
     Picture2_Click();
     return true;
 }
 
-// The keyboard starts from the velocity in force, as the needle shows it.
-void Form2::Picture2_GotFocus()
+// The keyboard starts from the velocity in force, as the needle shows it,
+// and aims until the aim is applied or the dial loses the focus.
+void Form2::startAiming()
 {
+    if (aiming_)
+        return;
     QPointF end = needleEnd(selectedSlot());
     // A velocity that is no number points nowhere: the aim starts at rest.
     aim_ = std::isnan(end.x()) || std::isnan(end.y()) ? dialCentre() : end;
-    moveAim({0, 0});
+    aiming_ = true;
 }
 
 void Form2::Picture2_LostFocus()
 {
+    aiming_ = false;
     drawNeedle(selectedSlot());
 }
 

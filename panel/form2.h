@@ -40,7 +40,6 @@ public:
     void Picture2_Click();
     // True when the key was the dial's: an arrow, Space or Enter.
     bool Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
-    void Picture2_GotFocus();
     void Picture2_LostFocus();
     void Command5_Click();
 
@@ -117,6 +116,7 @@ private:
     void drawNeedleFrom(QPointF end);
     QPointF needleEnd(int s) const;
     QPointF dialCentre() const;
+    void startAiming();
     void moveAim(QPointF step);
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
@@ -125,7 +125,8 @@ private:
     MainWindowLink& main_;
     BodyTable mirror_;
     // Where Space or Enter on the dial clicks, twips of Picture2: the
-    // needle's end when the dial takes the focus, then the point of the last
-    // click or wherever the arrow keys have moved it.
+    // needle's end at the first arrow key, then wherever the arrow keys have
+    // moved it. Only while aiming does the needle show it.
     QPointF aim_{Shape1.width / 2.0, Shape1.height / 2.0};
+    bool aiming_ = false;
 };

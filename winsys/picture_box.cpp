@@ -128,13 +128,6 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
         QFrame::keyPressEvent(event);
 }
 
-void PictureBox::focusInEvent(QFocusEvent* event)
-{
-    QFrame::focusInEvent(event);
-    if (onGotFocus)
-        onGotFocus();
-}
-
 void PictureBox::focusOutEvent(QFocusEvent* event)
 {
     QFrame::focusOutEvent(event);

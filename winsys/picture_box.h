@@ -35,7 +35,6 @@ public:
     std::function<void()> onClick;
     // True when the key was used; other keys go on to the panel.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
-    std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 
 protected:
@@ -44,7 +43,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

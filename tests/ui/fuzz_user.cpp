@@ -369,12 +369,10 @@ void FuzzUser::dial()
     check(out.str());
 }
 
-// The dial taking the focus, a few keys (its own and others, with and
-// without Shift), then losing it again.
+// A few keys on the dial (its own and others, with and without Shift),
+// then the dial losing the focus.
 void FuzzUser::dialKeys()
 {
-    panel_.Picture2_GotFocus();
-    check("the dial takes the focus");
     for (int n = uniform(1, kMostKeys); n > 0 && !report_; --n) {
         int key = kDialKeys[static_cast<std::size_t>(uniform(0, std::size(kDialKeys) - 1))];
         Qt::KeyboardModifiers shift = chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier;

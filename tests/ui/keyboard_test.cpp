@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -62,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Form1& f) { sendContextMenuRequest(f, QContextMenuEvent::Mouse); }, false},
         MenuRequest{"F10Alone", [](Form1& f) { QTest::keyClick(&f, Qt::Key_F10); }, false}),
     [](const ::testing::TestParamInfo<MenuRequest>& info) { return std::string(info.param.name); });
+
+// A panel already open behind the main window comes to the front with the
+// keyboard's focus, or a keyboard user could not reach it.
+TEST(MainWindowMenuKeyAgain, BringsTheOpenPanelForwardWithTheFocus)
+{
+    Form1 f(TimerMode::Manual);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    sendContextMenuRequest(f, QContextMenuEvent::Keyboard);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+
+    sendContextMenuRequest(f, QContextMenuEvent::Keyboard);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.panel(); }));
+}
 
 class PanelKeys : public ::testing::Test {
 protected:
@@ -202,6 +219,25 @@ TEST_F(PanelKeys, TheAimStartsAtTheVelocityAndOutlastsARefresh)
     press(panel.Picture2, Qt::Key_Space);
     EXPECT_NEAR(main.getvx(3), 0.4 + 2.0 * 15 / 1575, 1e-12);
     EXPECT_NEAR(main.getvy(3), 0, 1e-12);
+}
+
+// A mouse click gives the dial the focus too, but sets a velocity at once:
+// the needle goes on showing the velocity, here shortened by a wider range.
+TEST_F(PanelKeys, AfterAMouseClickTheNeedleShowsTheVelocityAsBefore)
+{
+    main.Form_MouseDown(Qt::LeftButton, {}, 3000, 3000);
+    main.Form_MouseUp(Qt::LeftButton, {}, 3000, 3000);
+    select(3);
+    QTest::mouseMove(panel.Picture2, QPoint(82, 52));
+    QTest::mouseClick(panel.Picture2, Qt::LeftButton, {}, QPoint(82, 52));
+    ASSERT_TRUE(panel.Picture2->hasFocus());
+    ASSERT_DOUBLE_EQ(main.getvx(3), 2 * (82 * 15 - 787.5) / 1575);
+
+    panel.Command4_Click(1);
+    panel.Timer1_Timer();
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_NE(dialPixel(82, 52), white) << "the clicked point is no aim";
+    EXPECT_EQ(dialPixel(55, 52), white) << "the needle's end at the velocity, range 10";
 }
 
 // Nothing else would tell a user that the arrow keys now aim the dial.
