@@ -1,61 +1,6 @@
-#include <cstdio>
-#include <optional>
-
-#include <QApplication>
-
-#include "application_icon.h"
-#include "command_line.h"
-#include "form1.h"
-#include "platform_start_guard.h"
-#include "start_checks.h"
-
-namespace {
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-}  // namespace
+#include "run_veltrisa.h"
 
 int main(int argc, char* argv[])
 {
-    // The name, not the display name: Qt appends a display name to every
-    // window title that does not end with it, the panel's among them. The
-    // name is also the class of the windows' WM_CLASS, which the desktop
-    // entry's StartupWMClass names.
-    QCoreApplication::setApplicationName(QStringLiteral("Veltrisa"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELTRISA_VERSION));
-
-    const CommandLine line = readCommandLine(argc, argv);
-    if (line.request == CommandLine::Request::Help) {
-        print(stdout, line.helpText);
-        return 0;
-    }
-    if (line.request == CommandLine::Request::Version) {
-        print(stdout, versionText());
-        return 0;
-    }
-    if (const QString message = missingDisplayMessage(line); !message.isEmpty()) {
-        print(stderr, message);
-        return 1;
-    }
-
-    // A 1.5 scale factor becomes 2, so that a body is always a whole block of
-    // device pixels and never shimmers between one size and the next.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    std::optional<PlatformStartGuard> startGuard(std::in_place, platformFailureMessage());
-    QApplication app(argc, argv);
-    startGuard.reset();
-    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRISA_APP_ID));
-    QApplication::setWindowIcon(applicationIcon());
-    // Closing the main window ends the run even while the panel is open.
-    QApplication::setQuitOnLastWindowClosed(false);
-    if (!canDrawJapanese())
-        print(stderr, missingFontMessage());
-
-    Form1 main;
-    main.show();
-    return QApplication::exec();
+    return runVeltrisa(argc, argv);
 }
