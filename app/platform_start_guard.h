@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,10 +31,14 @@ private:
     [[noreturn]] void fail() const;
 
     // Qt's message handler is a plain function; it reaches the one guard
-    // alive through this.
+    // alive through these. Qt may log from any of its threads (the xcb
+    // plugin starts its event reader inside the application object's
+    // constructor), and a message may still be on its way to the handler
+    // while the guard goes, so the handler and the guard take turns.
+    static QMutex mutex_;
     static PlatformStartGuard* active_;
+    static QtMessageHandler previous_;
 
     QString failureLine_;
-    QtMessageHandler previous_ = nullptr;
     QList<HeldMessage> held_;
 };
