@@ -3,8 +3,10 @@
 // ticks per second, the spread of the intervals between ticks, the time from
 // start to the first drawn body (the reference's first paint), the time from
 // start to each one's first paint after a tick (like for like: the first
-// pixels either has drawn) and the peak resident memory. It only prints
-// figures: nothing here passes or fails.
+// pixels either has drawn) and the peak resident memory. The start-up times
+// are the medians of several starts side by side. It only prints figures:
+// nothing here passes or fails; it exits non-zero only when it could not
+// measure, with the reason on standard error.
 //
 //   veltrisa_measure [seconds [scene]]   a window of 15 s by default; both
 //                                        scenes, or "start" or "orbits"
@@ -19,6 +21,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +41,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSettling = 3s;      // after both windows have painted
 constexpr auto kStartTimeout = 20s;
 constexpr auto kDrainPause = 50ms;
+// Even, so that each side starts first equally often.
+constexpr int kStartRounds = 6;
 
 struct Scene {
     const char* name;
@@ -140,29 +145,46 @@ QProcessEnvironment onScreen(const XvfbDisplay& display)
     return environment;
 }
 
-// One measured program on its own X server.
+std::string describe(const ChildProcess::End& end)
+{
+    return end.crashed ? std::string("killed by a signal")
+                       : "exit status " + std::to_string(end.status);
+}
+
+// One measured program on its own X server. The server comes up when the
+// side is made; the program starts only when asked, so that both servers
+// can be up before either program starts.
 class Side {
 public:
-    Side(const QString& program, const QStringList& arguments)
-        : started_(nowNs()), process_(program, arguments, onScreen(screen_))
+    explicit Side(const char* name) : name_(name) {}
+
+    void start(const QString& program, const QStringList& arguments)
     {
+        started_ = nowNs();
+        process_.emplace(program, arguments, onScreen(screen_));
     }
 
+    // Reads what the program has reported; throws when it has ended, since
+    // nothing more can then be measured.
     void drain()
     {
-        while (std::optional<QByteArray> line = process_.readLine(1ms))
+        while (std::optional<QByteArray> line = process_->readLine(1ms))
             readReportLine(line->toStdString(), report_);
+        if (std::optional<ChildProcess::End> end = process_->waitForExit(0ms))
+            throw std::runtime_error(std::string(name_) + " ended (" + describe(*end) + ")");
     }
 
-    qint64 pid() const { return process_.pid(); }
+    const char* name() const { return name_; }
+    qint64 pid() const { return process_->pid(); }
     qint64 serverPid() const { return screen_.pid(); }
     std::int64_t started() const { return started_; }
     const Report& report() const { return report_; }
 
 private:
+    const char* name_;
     XvfbDisplay screen_;
-    std::int64_t started_;
-    ChildProcess process_;
+    std::int64_t started_ = 0;
+    std::optional<ChildProcess> process_;
     Report report_;
 };
 
@@ -173,8 +195,6 @@ struct Figures {
     double ticksPerSecond = 0;
     double p50Ms = 0;
     double p99Ms = 0;
-    double startMs = 0;
-    double firstTickPaintMs = 0;
     double peakMb = 0;
     int bodiesAtEnd = -1;
 };
@@ -201,9 +221,25 @@ void fillTicks(const Report& report, std::int64_t from, std::int64_t to, Figures
     f.p99Ms = percentile(intervals, 0.99);
 }
 
-bool hasStarted(const Side& side, bool needsBody)
+double median(std::vector<double> values)
 {
-    return needsBody ? side.report().firstDrawn.has_value() : side.report().firstPaint.has_value();
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The program has started when it has drawn its first body; the reference
+// when it has painted.
+std::optional<std::int64_t> shownAt(const Side& side, bool needsBody)
+{
+    return needsBody ? side.report().firstDrawn : side.report().firstPaint;
+}
+
+double sinceStartMs(const Side& side, std::optional<std::int64_t> at)
+{
+    return static_cast<double>(*at - side.started()) / 1e6;
 }
 
 void drainFor(Side& a, Side& b, Clock::duration span)
@@ -240,7 +276,7 @@ void measureWindow(Side& side, Side& other, std::chrono::seconds length, Window&
     drainFor(side, other, 1500ms);
 }
 
-Figures figuresOf(const Side& side, const Window& w, bool firstBody)
+Figures figuresOf(const Side& side, const Window& w)
 {
     Figures f;
     double span = static_cast<double>(w.to - w.from);
@@ -248,14 +284,63 @@ Figures figuresOf(const Side& side, const Window& w, bool firstBody)
     f.cpuSched = 100 * (w.program[1].schedNs - w.program[0].schedNs) / span;
     f.serverCpu = 100 * (w.server[1].schedNs - w.server[0].schedNs) / span;
     fillTicks(side.report(), w.from, w.to, f);
-    std::optional<std::int64_t> first = firstBody ? side.report().firstDrawn : side.report().firstPaint;
-    f.startMs = first ? static_cast<double>(*first - side.started()) / 1e6 : -1;
-    std::optional<std::int64_t> drawn = side.report().firstDrawn;
-    f.firstTickPaintMs = drawn ? static_cast<double>(*drawn - side.started()) / 1e6 : -1;
     f.peakMb = peakResidentMb(side.pid());
     f.bodiesAtEnd = side.report().bodies.value_or(-1);
     return f;
 }
+
+// The start-up times of one side over all its starts, in ms.
+struct Starts {
+    std::vector<double> shown;
+    std::vector<double> drawn;
+
+    void add(const Side& side, bool needsBody)
+    {
+        shown.push_back(sinceStartMs(side, shownAt(side, needsBody)));
+        drawn.push_back(sinceStartMs(side, side.report().firstDrawn));
+    }
+};
+
+// Both X servers are up before either program starts, so that neither start
+// competes with a server still booting; which program starts first is given.
+class SideBySide {
+public:
+    SideBySide(const Scene& scene, bool programFirst)
+    {
+        if (programFirst) {
+            startProgram(scene);
+            startReference(scene);
+        } else {
+            startReference(scene);
+            startProgram(scene);
+        }
+        waitUntilShown(scene);
+    }
+
+    Side program{"the program"};
+    Side reference{"the reference window"};
+
+private:
+    void startProgram(const Scene& scene) { program.start(VELTRISA_MEASURED, {scene.programArgument}); }
+
+    void startReference(const Scene& scene)
+    {
+        reference.start(VELTRISA_REFERENCE, {QString::number(scene.referencePixels),
+                                             QString::number(scene.referenceRadius)});
+    }
+
+    void waitUntilShown(const Scene& scene)
+    {
+        Clock::time_point deadline = Clock::now() + kStartTimeout;
+        // A first paint after a tick comes with or after the first paint.
+        while (!(program.report().firstDrawn && reference.report().firstDrawn)) {
+            if (Clock::now() > deadline)
+                throw std::runtime_error(std::string(scene.name) + ": a window did not paint within " +
+                                         std::to_string(kStartTimeout.count()) + " s");
+            drainFor(program, reference, kDrainPause);
+        }
+    }
+};
 
 void printRow(const char* what, double program, double reference, const char* unit)
 {
@@ -263,7 +348,17 @@ void printRow(const char* what, double program, double reference, const char* un
                 reference != 0 ? program / reference : 0.0, unit);
 }
 
-void printScene(const Scene& scene, const Figures& p, const Figures& r)
+void printStartRow(const char* what, const std::vector<double>& program,
+                   const std::vector<double>& reference)
+{
+    printRow(what, median(program), median(reference), "");
+    auto [pLow, pHigh] = std::minmax_element(program.begin(), program.end());
+    auto [rLow, rHigh] = std::minmax_element(reference.begin(), reference.end());
+    std::printf("    %-34s %4.1f to %4.1f  %4.1f to %4.1f\n", "range", *pLow, *pHigh, *rLow, *rHigh);
+}
+
+void printScene(const Scene& scene, const Figures& p, const Figures& r, const Starts& ps,
+                const Starts& rs)
 {
     std::printf("\n%s; the reference moves %d pixels\n", scene.name, scene.referencePixels);
     std::printf("  %-36s %10s %10s %10s\n", "", "program", "reference", "ratio");
@@ -273,8 +368,10 @@ void printScene(const Scene& scene, const Figures& p, const Figures& r)
     printRow("ticks per second", p.ticksPerSecond, r.ticksPerSecond, "");
     printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
     printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");
-    printRow("start to first body / paint, ms", p.startMs, r.startMs, "");
-    printRow("start to first paint after tick, ms", p.firstTickPaintMs, r.firstTickPaintMs, "");
+    std::printf("  start-up: medians of %d starts side by side, each side first in half of them\n",
+                kStartRounds);
+    printStartRow("start to first body / paint, ms", ps.shown, rs.shown);
+    printStartRow("start to first paint after tick, ms", ps.drawn, rs.drawn);
     std::printf("  %-36s %10.2f %10.2f %+9.2f MB\n", "peak resident memory (VmHWM), MB",
                 p.peakMb, r.peakMb, p.peakMb - r.peakMb);
     std::printf("  %-36s %10d\n", "bodies at the end of the window", p.bodiesAtEnd);
@@ -287,32 +384,30 @@ double loadAverage()
     return load;
 }
 
+// Every start but the last is only timed; the last pair goes on to the
+// measured window.
 void measureScene(const Scene& scene, std::chrono::seconds length)
 {
-    Side program(VELTRISA_MEASURED, {scene.programArgument});
-    Side reference(VELTRISA_REFERENCE, {QString::number(scene.referencePixels),
-                                        QString::number(scene.referenceRadius)});
-    Clock::time_point deadline = Clock::now() + kStartTimeout;
-    while (!(hasStarted(program, true) && hasStarted(reference, false))) {
-        if (Clock::now() > deadline) {
-            std::printf("\n%s: a window did not paint within %lld s\n", scene.name,
-                        static_cast<long long>(kStartTimeout.count()));
-            return;
-        }
-        drainFor(program, reference, kDrainPause);
-    }
-    drainFor(program, reference, kSettling);
+    Starts programStarts;
+    Starts referenceStarts;
+    auto note = [&](const SideBySide& pair) {
+        programStarts.add(pair.program, true);
+        referenceStarts.add(pair.reference, false);
+    };
+    for (int round = 1; round < kStartRounds; ++round)
+        note(SideBySide(scene, round % 2 == 1));
+    SideBySide pair(scene, kStartRounds % 2 == 1);
+    note(pair);
+    drainFor(pair.program, pair.reference, kSettling);
     Window p{};
     Window r{};
-    measureWindow(program, reference, length, p, r);
-    printScene(scene, figuresOf(program, p, true), figuresOf(reference, r, false));
+    measureWindow(pair.program, pair.reference, length, p, r);
+    printScene(scene, figuresOf(pair.program, p), figuresOf(pair.reference, r), programStarts,
+               referenceStarts);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+int measureAll(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
     std::chrono::seconds length(argc > 1 ? std::max(1, std::atoi(argv[1])) : 15);
     std::printf("Veltrisa against the reference window, side by side, %lld s each scene\n",
                 static_cast<long long>(length.count()));
@@ -324,4 +419,21 @@ int main(int argc, char* argv[])
     }
     std::printf("\nload average %.2f at the end\n", loadAverage());
     return 0;
+}
+
+}  // namespace
+
+// An X server or a program that does not start, or a program that ends
+// before the figures are taken, leaves nothing to measure: the reason goes to
+// standard error and the run fails.
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return measureAll(argc, argv);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "veltrisa_measure: %s\n", error.what());
+        return 1;
+    }
 }
