@@ -4,7 +4,8 @@
 // start to the first drawn body (the reference's first paint), the time from
 // start to each one's first paint after a tick (like for like: the first
 // pixels either has drawn) and the peak resident memory. The start-up times
-// are the medians of several starts side by side. It only prints figures:
+// are the medians of several starts side by side, on bare servers and on
+// servers with another client connected, as on a desktop. It only prints figures:
 // nothing here passes or fails; it exits non-zero only when it could not
 // measure, with the reason on standard error.
 //
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "child_process.h"
 #include "xvfb_display.h"
@@ -151,12 +153,41 @@ std::string describe(const ChildProcess::End& end)
                        : "exit status " + std::to_string(end.status);
 }
 
+// A client that stays connected, as a desktop's window manager and panels
+// do. A server with no client resets itself whenever its last one leaves,
+// and the program's display check is such a client: on a bare server, Qt's
+// connection then waits for the reset.
+class StandingClient {
+public:
+    explicit StandingClient(const XvfbDisplay& display)
+        : connection_(xcb_connect(display.name().toLocal8Bit().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(connection_)) {
+            xcb_disconnect(connection_);
+            throw std::runtime_error("cannot connect to the X server at " +
+                                     display.name().toStdString());
+        }
+    }
+    ~StandingClient() { xcb_disconnect(connection_); }
+    StandingClient(const StandingClient&) = delete;
+    StandingClient& operator=(const StandingClient&) = delete;
+
+private:
+    xcb_connection_t* connection_;
+};
+
+enum class Server { Bare, WithClient };
+
 // One measured program on its own X server. The server comes up when the
 // side is made; the program starts only when asked, so that both servers
 // can be up before either program starts.
 class Side {
 public:
-    explicit Side(const char* name) : name_(name) {}
+    Side(const char* name, Server server) : name_(name)
+    {
+        if (server == Server::WithClient)
+            client_.emplace(screen_);
+    }
 
     void start(const QString& program, const QStringList& arguments)
     {
@@ -183,6 +214,7 @@ public:
 private:
     const char* name_;
     XvfbDisplay screen_;
+    std::optional<StandingClient> client_;
     std::int64_t started_ = 0;
     std::optional<ChildProcess> process_;
     Report report_;
@@ -305,7 +337,8 @@ struct Starts {
 // competes with a server still booting; which program starts first is given.
 class SideBySide {
 public:
-    SideBySide(const Scene& scene, bool programFirst)
+    SideBySide(const Scene& scene, Server server, bool programFirst)
+        : program("the program", server), reference("the reference window", server)
     {
         if (programFirst) {
             startProgram(scene);
@@ -317,8 +350,8 @@ public:
         waitUntilShown(scene);
     }
 
-    Side program{"the program"};
-    Side reference{"the reference window"};
+    Side program;
+    Side reference;
 
 private:
     void startProgram(const Scene& scene) { program.start(VELTRISA_MEASURED, {scene.programArgument}); }
@@ -357,8 +390,29 @@ void printStartRow(const char* what, const std::vector<double>& program,
     std::printf("    %-34s %4.1f to %4.1f  %4.1f to %4.1f\n", "range", *pLow, *pHigh, *rLow, *rHigh);
 }
 
-void printScene(const Scene& scene, const Figures& p, const Figures& r, const Starts& ps,
-                const Starts& rs)
+// The start-up times of both sides on one kind of server.
+struct StartsSideBySide {
+    Starts program;
+    Starts reference;
+
+    void add(const SideBySide& pair)
+    {
+        program.add(pair.program, true);
+        reference.add(pair.reference, false);
+    }
+};
+
+void printStarts(const char* server, const StartsSideBySide& starts)
+{
+    std::printf("  start-up on %s: medians of %d starts, each side first in half of them\n", server,
+                kStartRounds);
+    printStartRow("start to first body / paint, ms", starts.program.shown, starts.reference.shown);
+    printStartRow("start to first paint after tick, ms", starts.program.drawn,
+                  starts.reference.drawn);
+}
+
+void printScene(const Scene& scene, const Figures& p, const Figures& r,
+                const StartsSideBySide& bare, const StartsSideBySide& withClient)
 {
     std::printf("\n%s; the reference moves %d pixels\n", scene.name, scene.referencePixels);
     std::printf("  %-36s %10s %10s %10s\n", "", "program", "reference", "ratio");
@@ -368,10 +422,8 @@ void printScene(const Scene& scene, const Figures& p, const Figures& r, const St
     printRow("ticks per second", p.ticksPerSecond, r.ticksPerSecond, "");
     printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
     printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");
-    std::printf("  start-up: medians of %d starts side by side, each side first in half of them\n",
-                kStartRounds);
-    printStartRow("start to first body / paint, ms", ps.shown, rs.shown);
-    printStartRow("start to first paint after tick, ms", ps.drawn, rs.drawn);
+    printStarts("bare servers", bare);
+    printStarts("servers with another client", withClient);
     std::printf("  %-36s %10.2f %10.2f %+9.2f MB\n", "peak resident memory (VmHWM), MB",
                 p.peakMb, r.peakMb, p.peakMb - r.peakMb);
     std::printf("  %-36s %10d\n", "bodies at the end of the window", p.bodiesAtEnd);
@@ -384,26 +436,27 @@ double loadAverage()
     return load;
 }
 
-// Every start but the last is only timed; the last pair goes on to the
-// measured window.
+StartsSideBySide timeStarts(const Scene& scene, Server server, int rounds)
+{
+    StartsSideBySide starts;
+    for (int round = 1; round <= rounds; ++round)
+        starts.add(SideBySide(scene, server, round % 2 == 1));
+    return starts;
+}
+
+// Every start but the last on bare servers is only timed; the last pair goes
+// on to the measured window.
 void measureScene(const Scene& scene, std::chrono::seconds length)
 {
-    Starts programStarts;
-    Starts referenceStarts;
-    auto note = [&](const SideBySide& pair) {
-        programStarts.add(pair.program, true);
-        referenceStarts.add(pair.reference, false);
-    };
-    for (int round = 1; round < kStartRounds; ++round)
-        note(SideBySide(scene, round % 2 == 1));
-    SideBySide pair(scene, kStartRounds % 2 == 1);
-    note(pair);
+    StartsSideBySide withClient = timeStarts(scene, Server::WithClient, kStartRounds);
+    StartsSideBySide bare = timeStarts(scene, Server::Bare, kStartRounds - 1);
+    SideBySide pair(scene, Server::Bare, kStartRounds % 2 == 1);
+    bare.add(pair);
     drainFor(pair.program, pair.reference, kSettling);
     Window p{};
     Window r{};
     measureWindow(pair.program, pair.reference, length, p, r);
-    printScene(scene, figuresOf(pair.program, p), figuresOf(pair.reference, r), programStarts,
-               referenceStarts);
+    printScene(scene, figuresOf(pair.program, p), figuresOf(pair.reference, r), bare, withClient);
 }
 
 int measureAll(int argc, char* argv[])
