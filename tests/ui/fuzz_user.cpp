@@ -519,8 +519,8 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
     if (main_.Timer2().interval() < 1)
         return "recentring interval " + std::to_string(main_.Timer2().interval());
     if (main_.gesture().setting != launching_)
-        return launching_ ? "a launch press did not start a launch"
-                          : "launch mode without a launch press";
+        return std::string("launch mode is ") + (main_.gesture().setting ? "on" : "off") +
+               ", the presses and releases so far leave it " + (launching_ ? "on" : "off");
     if (std::optional<std::string> fault = mirrorFault())
         return fault;
     return listFault();
