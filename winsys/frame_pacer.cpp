@@ -17,8 +17,9 @@ constexpr qint64 kNsPerMs = 1'000'000;
 FramePacer::FramePacer(QWidget& target) : target_(target)
 {
     frameEnd_.setSingleShot(true);
-    // Coarse, so that the measuring tool never takes it for the 10 ms tick;
-    // a few per cent of a frame is well within what a screen shows.
+    // Marked coarse so that the measuring tool, which logs the runs of
+    // precise timers, never takes it for the 10 ms tick. (Qt runs a coarse
+    // timer this short as a precise one, so the frame's end stays on time.)
     frameEnd_.setTimerType(Qt::CoarseTimer);
     QObject::connect(&frameEnd_, &QTimer::timeout, &target_, [this] { flush(); });
 }

@@ -44,6 +44,8 @@ public:
     // otherwise what went wrong, and a program that did not exit is killed.
     std::optional<std::string> quit();
 
+    // The main window's X id, for reading its properties.
+    QString mainWindow() const { return mainWindow_; }
     // The main window's client area on the screen.
     QRect mainArea() const { return mainArea_; }
     // Titles as a window manager shows them; nothing while the window is

@@ -1,5 +1,8 @@
+#include <string_view>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -92,8 +95,19 @@ void PrintTo(const NoDisplayCase& c, std::ostream* os)
 
 class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
 
+// Display 999 is far above those that Xvfb in the tests picks; should a
+// server hold it all the same, these cases cannot be seen here.
+bool someServerHoldsDisplay999()
+{
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X999")) ||
+           QFileInfo::exists(QStringLiteral("/tmp/.X999-lock"));
+}
+
 TEST_P(NoDisplay, OneLineAndExitStatusOne)
 {
+    if (std::string_view(GetParam().line).find(":999") != std::string_view::npos &&
+        someServerHoldsDisplay999())
+        GTEST_SKIP() << "a server holds display :999 on this machine";
     QProcessEnvironment environment = headless();
     if (GetParam().variable)
         environment.insert(QString::fromUtf8(GetParam().variable),
@@ -106,7 +120,6 @@ TEST_P(NoDisplay, OneLineAndExitStatusOne)
     EXPECT_EQ(result.out, "");
 }
 
-// Display 999 is far above those that Xvfb runs in the tests pick.
 INSTANTIATE_TEST_SUITE_P(
     ProgramStart, NoDisplay,
     testing::Values(

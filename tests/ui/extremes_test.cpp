@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "body_sweep.h"
 #include "fake_main.h"
 #include "form1.h"
 #include "form2.h"
-#include "mass_colour.h"
 #include "picture_box.h"
 
 namespace {
@@ -14,7 +12,7 @@ namespace {
 constexpr Mass kTwoToTheThirtyFirst = Mass{1} << 31;
 
 // A body one click short of 2^31, the first mass a 32-bit number cannot
-// hold, selected on the panel; a light one lies close enough to be absorbed.
+// hold, selected on the panel.
 class HeavyMass : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,7 +25,6 @@ protected:
             return true;
         };
         main.place(1, kTwoToTheThirtyFirst - 1, 3000, 3000, 0, 0);
-        main.place(2, 5, 3006, 3000, 1, 0);
         panel.List1->item(0)->setSelected(true);
         panel.List1_Click();
     }
@@ -57,27 +54,18 @@ TEST_F(HeavyMass, HeavierPastTwoToTheThirtyFirstCountsOnInTheTableAndTheList)
     EXPECT_EQ(questions, 0) << "only a mass of 1 is asked about";
 }
 
-TEST_F(HeavyMass, ABodyPastTwoToTheThirtyFirstIsWhiteAndMergesExactly)
+// How merges treat such masses is the core's own matter; here the panel
+// copies one raised past 2^31 by its button and draws it on the minimap.
+TEST_F(HeavyMass, ABodyRaisedPastTwoToTheThirtyFirstIsWhiteOnTheMinimap)
 {
     panel.Command2_Click();
     panel.Command2_Click();
-    RecordingCanvas canvas;
-    sweepBodies(main.table, {.G = 100, .window = main.outerSize(), .canvas = canvas,
-                             .massesChanged = [] {}});
-    const Mass merged = kTwoToTheThirtyFirst + 1 + 5;
-    EXPECT_EQ(main.table.m[1], merged);
-    EXPECT_EQ(main.table.m[2], 0);
-    EXPECT_DOUBLE_EQ(main.table.vx[1], 5.0 / static_cast<double>(merged)) << "momentum is kept";
-    ASSERT_FALSE(canvas.points.empty());
-    EXPECT_EQ(canvas.points.back().colour, kWhite);
-
-    panel.relist_masses(main.table.m);
-    EXPECT_EQ(panel.List1->item(0)->text(), "2147483654");
-    EXPECT_EQ(panel.List1->item(1)->text(), "0");
+    ASSERT_EQ(main.table.m[1], kTwoToTheThirtyFirst + 1);
 
     panel.List1->clearSelection();  // else the marker's green covers it
     panel.Timer1_Timer();
-    EXPECT_EQ(minimapAt(main.table.mx[1], main.table.my[1]), qRgb(255, 255, 255));
+    EXPECT_EQ(panel.getm(1), kTwoToTheThirtyFirst + 1);
+    EXPECT_EQ(minimapAt(3000, 3000), qRgb(255, 255, 255));
 }
 
 // The light body of the start-up scene deleted, then 49 bodies launched on

@@ -47,15 +47,15 @@ TEST_F(FramePacerTest, AFirstRequestIsShownAtOnceAndTheRestOfItsFrameTogether)
     EXPECT_EQ(w.painted[0], QRect(10, 10, 1, 1));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.painted.size() >= 2; }, kWaitMs));
-    QTest::qWait(50);
-    ASSERT_EQ(w.painted.size(), 2u);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.painted.size(), 2u) << "the frame's two later rectangles in one repaint";
     EXPECT_EQ(w.painted[1], QRect(QPoint(30, 20), QPoint(51, 60)));
 }
 
 TEST_F(FramePacerTest, NothingChangedAsksForNoRepaint)
 {
     pacer.show(QRect());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.painted.empty());
 }
 

@@ -1,15 +1,19 @@
 #include "fuzz_user.h"
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "body_sweep.h"
 #include "form1.h"
 #include "form2.h"
+#include "geometry.h"
 #include "sweep_audit.h"
 
 namespace {
@@ -67,6 +71,17 @@ BodyTable tableOf(const Form1& main)
     return t;
 }
 
+bool startsLaunch(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || button == Qt::MiddleButton;
+}
+
+// A mouse's side buttons neither start nor end a launch.
+bool endsLaunch(Qt::MouseButton button)
+{
+    return startsLaunch(button) || button == Qt::RightButton;
+}
+
 bool sameTable(const BodyTable& a, const BodyTable& b)
 {
     return a.m == b.m && a.mx == b.mx && a.my == b.my && a.vx == b.vx && a.vy == b.vy;
@@ -80,6 +95,14 @@ FuzzUser::FuzzUser(Form1& main, std::uint64_t seed)
     BodyTable t = tableOf(main_);
     listed_ = t.m;
     expectedTotal_ = totalMass(t);
+    usualDeleteQuestion_ = std::exchange(
+        panel_.deleteQuestion, [this](const QString& prompt) { return answerDeleteQuestion(prompt); });
+}
+
+// The panel outlives the user; its question must not call back into it.
+FuzzUser::~FuzzUser()
+{
+    panel_.deleteQuestion = std::move(usualDeleteQuestion_);
 }
 
 std::optional<std::string> FuzzUser::run(long actions)
@@ -196,6 +219,8 @@ void FuzzUser::press(int button, double x, double y)
     lastPressX_ = x;
     lastPressY_ = y;
     main_.Form_MouseDown(kButtons[button], {}, x, y);
+    if (startsLaunch(kButtons[button]))
+        launching_ = true;
     if (kButtons[button] == Qt::RightButton)
         relistedFromTable();
     std::ostringstream out;
@@ -216,13 +241,22 @@ void FuzzUser::release(int button)
     release(button, x, y);
 }
 
+// Sent as the window system sends it, so that the window's own choice of
+// the releases it handles is tested too.
 void FuzzUser::release(int button, double x, double y)
 {
-    bool launches = main_.gesture().setting && tableOf(main_).firstEmptySlot() != 0;
-    main_.Form_MouseUp(kButtons[button], {}, x, y);
+    Qt::MouseButton b = kButtons[button];
+    bool handled = endsLaunch(b);
+    bool launches = handled && launching_ && tableOf(main_).firstEmptySlot() != 0;
+    QPointF at(x / kTwipsPerPixel, y / kTwipsPerPixel);
+    QMouseEvent event(QEvent::MouseButtonRelease, at, at, b, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main_, &event);
     if (launches)
         expectedTotal_ += 1;
-    relistedFromTable();
+    if (handled) {
+        launching_ = false;
+        relistedFromTable();
+    }
     std::ostringstream out;
     out << "release button " << kButtons[button] << " at " << x << ", " << y;
     check(out.str());
@@ -283,58 +317,60 @@ void FuzzUser::selectRow()
         int slot = bodies[static_cast<std::size_t>(uniform(0, static_cast<int>(bodies.size()) - 1))];
         panel_.List1->item(slot - 1)->setSelected(true);
     }
+    // A pick refreshes the panel, and so does a change of the selection on
+    // the way; both copy the table as it is now.
     panel_.List1_Click();
+    mirrorCopiesTable();
     check("select slot " + std::to_string(panel_.selectedSlot()));
 }
 
+// The button adds 1 to the panel's copy of the mass and writes that into
+// the table, whatever the table holds by now.
 void FuzzUser::heavier()
 {
     int s = panel_.selectedSlot();
-    Mass mirror = panel_.getm(s);
     Mass table = main_.getm(s);
     panel_.Command2_Click();
-    if (mirror != 0) {
-        expectedTotal_ += mirror + 1 - table;
-        relistedFromMirror();
+    if (mirror_[s] != 0) {
+        mirror_[s] += 1;
+        expectedTotal_ += mirror_[s] - table;
+        listed_ = mirror_;
     }
     check("heavier on slot " + std::to_string(s));
 }
 
 // At mass 1 the question comes; while it is open, timers may fire. The
-// change is worked out from the mirror and the table as they are when the
+// change is worked out from the copy and the table as they are when the
 // user answers.
 void FuzzUser::lighter()
 {
     int s = panel_.selectedSlot();
-    Mass mirror = panel_.getm(s);
+    Mass before = mirror_[s];
     Mass table = main_.getm(s);
-    bool asked = false;
-    bool yes = false;
-    panel_.deleteQuestion = [&](const QString&) {
-        asked = true;
-        yes = answerDeleteQuestion();
-        mirror = panel_.getm(s);
-        table = main_.getm(s);
-        return yes;
-    };
-    bool wasOne = mirror == 1;
+    asked_ = false;
     panel_.Command3_Click();
-    bool goesAhead = mirror != 0 && (!asked || yes);
+    if (asked_)
+        table = tableMassAtAnswer_;
+    bool goesAhead = before != 0 && mirror_[s] != 0 && (!asked_ || answeredYes_);
     if (goesAhead) {
-        expectedTotal_ += mirror - 1 - table;
-        relistedFromMirror();
+        mirror_[s] -= 1;
+        expectedTotal_ += mirror_[s] - table;
+        listed_ = mirror_;
     }
     check("lighter on slot " + std::to_string(s) +
-              (asked ? (yes ? ", answered yes" : ", answered no") : ""),
-          asked == wasOne ? std::nullopt
-                          : std::optional<std::string>("the delete question came or stayed away "
-                                                       "against the mirror's mass"));
+              (asked_ ? (answeredYes_ ? ", answered yes" : ", answered no") : ""),
+          asked_ == (before == 1)
+              ? std::nullopt
+              : std::optional<std::string>("the delete question came or stayed away against "
+                                           "the mass " + std::to_string(before) +
+                                           " the panel last copied"));
 }
 
 // Mostly answered at once; sometimes left open for seconds of ticks, while
-// bodies merge or leave and the refresh empties the mirror's slot.
-bool FuzzUser::answerDeleteQuestion()
+// bodies merge or leave and the refresh empties the panel's copy of the slot.
+bool FuzzUser::answerDeleteQuestion(const QString&)
 {
+    asked_ = true;
     for (int n = chance(0.7) ? uniform(0, 3) : uniform(4, kLongestWait); n > 0 && !report_; --n) {
         switch (uniform(0, 3)) {
         case 0: refresh(); break;
@@ -342,7 +378,9 @@ bool FuzzUser::answerDeleteQuestion()
         default: tick(); break;
         }
     }
-    return chance(0.5);
+    answeredYes_ = chance(0.5);
+    tableMassAtAnswer_ = main_.getm(panel_.selectedSlot());
+    return answeredYes_;
 }
 
 void FuzzUser::sort()
@@ -355,6 +393,7 @@ void FuzzUser::sort()
 void FuzzUser::orbit()
 {
     panel_.Command5_Click();
+    mirrorCopiesTable();
     check("circular orbit for slot " + std::to_string(panel_.selectedSlot()));
 }
 
@@ -425,6 +464,7 @@ void FuzzUser::recentre()
 void FuzzUser::refresh()
 {
     panel_.Timer1_Timer();
+    mirrorCopiesTable();
     check("panel refresh");
 }
 
@@ -433,10 +473,12 @@ void FuzzUser::relistedFromTable()
     listed_ = tableOf(main_).m;
 }
 
-void FuzzUser::relistedFromMirror()
+// Slot 0 is never copied: it stays empty.
+void FuzzUser::mirrorCopiesTable()
 {
-    for (int k = 0; k <= kLastSlot; ++k)
-        listed_[k] = panel_.getm(k);
+    BodyTable t = tableOf(main_);
+    for (int k = kFirstSlot; k <= kLastSlot; ++k)
+        mirror_[k] = t.m[k];
 }
 
 // Only the first broken rule is reported; the steps of an open delete
@@ -467,7 +509,7 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
         return fault;
     for (int k = 0; k <= kLastSlot; ++k) {
         if (panel_.getm(k) < 0)
-            return "negative mass in the panel mirror's slot " + std::to_string(k);
+            return "negative mass in the panel's copy of slot " + std::to_string(k);
     }
     if (totalMass(t) != expectedTotal_)
         return "total mass " + std::to_string(totalMass(t)) + ", expected " +
@@ -476,7 +518,22 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
         return "selected slot " + std::to_string(panel_.selectedSlot());
     if (main_.Timer2().interval() < 1)
         return "recentring interval " + std::to_string(main_.Timer2().interval());
+    if (main_.gesture().setting != launching_)
+        return std::string("launch mode is ") + (main_.gesture().setting ? "on" : "off") +
+               ", the presses and releases so far leave it " + (launching_ ? "on" : "off");
+    if (std::optional<std::string> fault = mirrorFault())
+        return fault;
     return listFault();
+}
+
+std::optional<std::string> FuzzUser::mirrorFault() const
+{
+    for (int k = 0; k <= kLastSlot; ++k) {
+        if (panel_.getm(k) != mirror_[k])
+            return "the panel holds mass " + std::to_string(panel_.getm(k)) + " for slot " +
+                   std::to_string(k) + ", it last copied " + std::to_string(mirror_[k]);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> FuzzUser::listFault() const

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 
 class Form1;
 class Form2;
+class QString;
 
 // A user who does random things to both windows, in an order fixed by a
 // seed: presses and releases of every mouse button anywhere, on the window
@@ -22,16 +24,25 @@ class Form2;
 // refreshes. The handlers are called directly, as the window system would
 // call them; no timer runs.
 //
+// Releases reach the main window as mouse events, through the filter that
+// the window system's releases pass.
+//
 // After every step it checks what must always hold: masses are whole and
 // never negative, no body has a position or velocity that is not a finite
 // number, the list rows show the masses of the last relist, the selected
 // slot is in 0 to 50, the recentring interval is positive, and the total
-// mass has changed only by the heavier and lighter buttons and by bodies
-// leaving the window. A tick is checked against one sweep of the core over
-// a copy of the table, whose mass events account for every change.
+// mass has changed only by launches, by the heavier and lighter buttons and
+// by bodies leaving the window. A tick is checked against one sweep of the
+// core over a copy of the table, whose mass events account for every change.
+// The user keeps an account of its own of what the panel's copy of the masses
+// and the launch mode should be, from what it did and when the panel copies
+// the table; the program's state must match it.
 class FuzzUser {
 public:
     FuzzUser(Form1& main, std::uint64_t seed);
+    ~FuzzUser();
+    FuzzUser(const FuzzUser&) = delete;
+    FuzzUser& operator=(const FuzzUser&) = delete;
 
     // Runs that many actions or stops at the first broken rule. Returns what
     // broke, with the seed, the step and the last actions, so that the run
@@ -54,7 +65,7 @@ private:
     void selectRow();
     void heavier();
     void lighter();
-    bool answerDeleteQuestion();
+    bool answerDeleteQuestion(const QString& prompt);
     void sort();
     void orbit();
     void dial();
@@ -65,10 +76,11 @@ private:
     void refresh();
 
     void relistedFromTable();
-    void relistedFromMirror();
+    void mirrorCopiesTable();
     void check(const std::string& action, std::optional<std::string> fault = std::nullopt);
     std::optional<std::string> firstBrokenRule() const;
     std::optional<std::string> listFault() const;
+    std::optional<std::string> mirrorFault() const;
 
     double coordinate(double extent);
     int uniform(int low, int high);
@@ -80,7 +92,17 @@ private:
     std::mt19937_64 rng_;
     long step_ = 0;
     std::array<Mass, kSlotCount> listed_{};  // what the rows should show
+    // What the panel's copy of the masses should hold: empty until the panel
+    // first copies the table.
+    std::array<Mass, kSlotCount> mirror_{};
+    bool launching_ = false;  // a launch press has come, its release not yet
     Mass expectedTotal_ = 0;
+    // The delete question's answer and the selected body's mass in the table
+    // when it was given: the lighter button writes its mirror's mass then.
+    bool asked_ = false;
+    bool answeredYes_ = false;
+    Mass tableMassAtAnswer_ = 0;
+    std::function<bool(const QString&)> usualDeleteQuestion_;
     double lastPressX_ = 0;
     double lastPressY_ = 0;
     std::deque<std::string> recent_;
