@@ -5,9 +5,9 @@
 // start to each one's first paint after a tick (like for like: the first
 // pixels either has drawn) and the peak resident memory. The start-up times
 // are the medians of several starts side by side, on bare servers and on
-// servers with another client connected, as on a desktop. It only prints figures:
-// nothing here passes or fails; it exits non-zero only when it could not
-// measure, with the reason on standard error.
+// servers with another client connected, as on a desktop. It only prints
+// figures: nothing here passes or fails; it exits non-zero only when it
+// could not measure, with the reason on standard error.
 //
 //   veltrisa_measure [seconds [scene]]   a window of 15 s by default; both
 //                                        scenes, or "start" or "orbits"
@@ -205,7 +205,6 @@ public:
             throw std::runtime_error(std::string(name_) + " ended (" + describe(*end) + ")");
     }
 
-    const char* name() const { return name_; }
     qint64 pid() const { return process_->pid(); }
     qint64 serverPid() const { return screen_.pid(); }
     std::int64_t started() const { return started_; }
@@ -354,7 +353,10 @@ public:
     Side reference;
 
 private:
-    void startProgram(const Scene& scene) { program.start(VELTRISA_MEASURED, {scene.programArgument}); }
+    void startProgram(const Scene& scene)
+    {
+        program.start(VELTRISA_MEASURED, {scene.programArgument});
+    }
 
     void startReference(const Scene& scene)
     {
@@ -368,7 +370,8 @@ private:
         // A first paint after a tick comes with or after the first paint.
         while (!(program.report().firstDrawn && reference.report().firstDrawn)) {
             if (Clock::now() > deadline)
-                throw std::runtime_error(std::string(scene.name) + ": a window did not paint within " +
+                throw std::runtime_error(std::string(scene.name) +
+                                         ": a window did not paint within " +
                                          std::to_string(kStartTimeout.count()) + " s");
             drainFor(program, reference, kDrainPause);
         }
@@ -387,7 +390,8 @@ void printStartRow(const char* what, const std::vector<double>& program,
     printRow(what, median(program), median(reference), "");
     auto [pLow, pHigh] = std::minmax_element(program.begin(), program.end());
     auto [rLow, rHigh] = std::minmax_element(reference.begin(), reference.end());
-    std::printf("    %-34s %4.1f to %4.1f  %4.1f to %4.1f\n", "range", *pLow, *pHigh, *rLow, *rHigh);
+    std::printf("    %-34s %4.1f to %4.1f  %4.1f to %4.1f\n", "range", *pLow, *pHigh, *rLow,
+                *rHigh);
 }
 
 // The start-up times of both sides on one kind of server.
