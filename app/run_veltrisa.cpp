@@ -28,9 +28,9 @@ void nameProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRISA_VERSION));
 }
 
-// --help and --version answer, and a missing display refuses, before Qt
-// opens one: the exit status then, or nothing when the program goes on.
-std::optional<int> endBeforeDisplay(const CommandLine& line)
+// --help and --version answer before Qt opens a display: the exit status
+// then, or nothing when the program goes on.
+std::optional<int> answerWithoutDisplay(const CommandLine& line)
 {
     if (line.request == CommandLine::Request::Help) {
         print(stdout, line.helpText);
@@ -39,10 +39,6 @@ std::optional<int> endBeforeDisplay(const CommandLine& line)
     if (line.request == CommandLine::Request::Version) {
         print(stdout, versionText());
         return 0;
-    }
-    if (const QString message = missingDisplayMessage(line); !message.isEmpty()) {
-        print(stderr, message);
-        return 1;
     }
     return std::nullopt;
 }
@@ -69,8 +65,13 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
 {
     nameProgram();
     const CommandLine line = readCommandLine(argc, argv);
-    if (const std::optional<int> status = endBeforeDisplay(line))
+    if (const std::optional<int> status = answerWithoutDisplay(line))
         return *status;
+    DisplayCheck display = checkDisplay(line);
+    if (!display.missingMessage.isEmpty()) {
+        print(stderr, display.missingMessage);
+        return 1;
+    }
 
     // A 1.5 scale factor becomes 2, so that a body is always a whole block of
     // device pixels and never shimmers between one size and the next.
@@ -79,6 +80,7 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
     std::optional<PlatformStartGuard> startGuard(std::in_place, platformFailureMessage());
     QApplication app(argc, argv);
     startGuard.reset();
+    display.connection.reset();
     setUpApplication();
 
     Form1 main;

@@ -28,13 +28,15 @@ bool usesX(const CommandLine& line)
     return namesXcbAlone(platform);
 }
 
-bool xServerAnswers(const QString& display)
+// The connection when the server answers, none otherwise.
+std::shared_ptr<void> connectToX(const QString& display)
 {
     const QByteArray name = display.toLocal8Bit();
-    xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    std::shared_ptr<xcb_connection_t> connection(
+        xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) != 0)
+        return nullptr;
+    return connection;
 }
 
 QString displayName(const CommandLine& line)
@@ -44,14 +46,17 @@ QString displayName(const CommandLine& line)
 
 }  // namespace
 
-QString missingDisplayMessage(const CommandLine& line)
+DisplayCheck checkDisplay(const CommandLine& line)
 {
-    if (!usesX(line) || xServerAnswers(line.display))
+    if (!usesX(line))
         return {};
+    if (std::shared_ptr<void> connection = connectToX(line.display))
+        return {.missingMessage = {}, .connection = connection};
     const QString display = displayName(line);
     const QString where = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
                                             : QStringLiteral("no X server answers at %1").arg(display);
-    return QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where);
+    return {.missingMessage = QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where),
+            .connection = nullptr};
 }
 
 QString platformFailureMessage()

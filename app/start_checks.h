@@ -1,17 +1,28 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 struct CommandLine;
 
+// What the display check found: the one line to print when no display
+// answers, and otherwise the check's own connection to the X server, if it
+// made one. That connection is to be held until Qt has made its own: a
+// server whose only client leaves resets itself (a bare Xvfb does), and
+// Qt's connection would wait for the reset.
+struct DisplayCheck {
+    QString missingMessage;
+    std::shared_ptr<void> connection;
+};
+
 // Qt aborts inside the application object's constructor when its platform
 // plugin cannot reach a display, with advice to reinstall. When the program
 // is going to use X (Qt's xcb plugin, the default here), this asks the X
-// server first, as the plugin will, and returns the one line to print when
-// none answers. Where another platform was chosen (-platform,
-// QT_QPA_PLATFORM) or a Wayland compositor may serve, Qt decides, and the
-// answer is empty.
-QString missingDisplayMessage(const CommandLine& line);
+// server first, as the plugin will. Where another platform was chosen
+// (-platform, QT_QPA_PLATFORM) or a Wayland compositor may serve, Qt
+// decides, and the check finds nothing missing.
+DisplayCheck checkDisplay(const CommandLine& line);
 
 // The one line to print when Qt could start none of its platform plugins,
 // whatever the platform was.
