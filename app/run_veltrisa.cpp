@@ -72,6 +72,8 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
         print(stderr, display.missingMessage);
         return 1;
     }
+    if (!display.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", display.platform);
 
     // A 1.5 scale factor becomes 2, so that a body is always a whole block of
     // device pixels and never shimmers between one size and the next.
