@@ -8,6 +8,7 @@
 #include "application_icon.h"
 #include "command_line.h"
 #include "form1.h"
+#include "modal_close_watch.h"
 #include "platform_start_guard.h"
 #include "start_checks.h"
 
@@ -86,5 +87,6 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
     setUpApplication();
 
     Form1 main;
+    const ModalCloseWatch closeWatch(main);
     return run(main);
 }
