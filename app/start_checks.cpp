@@ -51,33 +51,36 @@ QString displayName(const CommandLine& line)
     return line.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : line.display;
 }
 
+// Asks the X server that Qt is going to open; `platform` is the one Qt is
+// to be given.
+DisplayCheck checkXServer(const CommandLine& line, const QByteArray& platform)
+{
+    const QString display = displayName(line);
+    if (std::shared_ptr<void> connection = connectToX(display))
+        return {.missingMessage = {}, .connection = connection, .platform = platform};
+    const QString where = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                            : QStringLiteral("no X server answers at %1").arg(display);
+    return {.missingMessage = QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where),
+            .connection = nullptr,
+            .platform = {}};
+}
+
 }  // namespace
 
 DisplayCheck checkDisplay(const CommandLine& line)
 {
     const Session session = readSession(line);
-    QByteArray platform;
     switch (choosePlatform(session)) {
     case PlatformChoice::WaylandPluginMissing:
         return {.missingMessage = waylandPluginMissingMessage(), .connection = nullptr, .platform = {}};
     case PlatformChoice::Wayland:
         return {.missingMessage = {}, .connection = nullptr, .platform = "wayland"};
     case PlatformChoice::AsAsked:
-        if (!namesXcbAlone(session.platform))
-            return {};
-        break;
+        return namesXcbAlone(session.platform) ? checkXServer(line, {}) : DisplayCheck{};
     case PlatformChoice::X:
-        platform = "xcb";
-        break;
+        return checkXServer(line, "xcb");
     }
-    if (std::shared_ptr<void> connection = connectToX(displayName(line)))
-        return {.missingMessage = {}, .connection = connection, .platform = platform};
-    const QString display = displayName(line);
-    const QString where = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                            : QStringLiteral("no X server answers at %1").arg(display);
-    return {.missingMessage = QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where),
-            .connection = nullptr,
-            .platform = {}};
+    return {};
 }
 
 QString platformFailureMessage()
