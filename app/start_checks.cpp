@@ -72,7 +72,9 @@ DisplayCheck checkDisplay(const CommandLine& line)
     const Session session = readSession(line);
     switch (choosePlatform(session)) {
     case PlatformChoice::WaylandPluginMissing:
-        return {.missingMessage = waylandPluginMissingMessage(), .connection = nullptr, .platform = {}};
+        return {.missingMessage = waylandPluginMissingMessage(),
+                .connection = nullptr,
+                .platform = {}};
     case PlatformChoice::Wayland:
         return {.missingMessage = {}, .connection = nullptr, .platform = "wayland"};
     case PlatformChoice::AsAsked:

@@ -65,6 +65,6 @@ bool ModalCloseWatch::isCloseRequest(const void* event) const
     const auto* client = static_cast<const xcb_client_message_event_t*>(event);
     // A window not yet made on the server has no id, and no message for it.
     const WId id = window_->internalWinId();
-    return id != 0 && client->window == id && client->format == 32 && client->type == atoms_.protocols &&
-           client->data.data32[0] == atoms_.deleteWindow;
+    return id != 0 && client->window == id && client->format == 32 &&
+           client->type == atoms_.protocols && client->data.data32[0] == atoms_.deleteWindow;
 }

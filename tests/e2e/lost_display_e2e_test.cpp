@@ -24,8 +24,8 @@ bool mainWindowShown(const QString& display)
     environment.insert(QStringLiteral("DISPLAY"), display);
     xdotool.setProcessEnvironment(environment);
     xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                   QStringLiteral("^Veltrisa$")});
+                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                   QStringLiteral("--name"), QStringLiteral("^Veltrisa$")});
     if (!xdotool.waitForFinished(10000)) {
         xdotool.kill();
         xdotool.waitForFinished();

@@ -142,7 +142,8 @@ public:
         EXPECT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("plugins/platforms")));
         QFile conf(folder_.filePath(QStringLiteral("qt.conf")));
         EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("[Paths]\nPlugins=" + folder_.filePath(QStringLiteral("plugins")).toUtf8() + '\n');
+        const QByteArray plugins = folder_.filePath(QStringLiteral("plugins")).toUtf8();
+        conf.write("[Paths]\nPlugins=" + plugins + '\n');
     }
 
     QString program() const { return folder_.filePath(QStringLiteral("veltrisa")); }

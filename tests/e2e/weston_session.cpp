@@ -61,7 +61,8 @@ QString WestonSession::readXDisplay() const
     QFile log(runtime_.filePath(QStringLiteral("weston.log")));
     if (!log.open(QIODevice::ReadOnly))
         return {};
-    static const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
+    static const QRegularExpression listening(
+        QStringLiteral("xserver listening on display (:\\d+)"));
     const QRegularExpressionMatch match = listening.match(QString::fromUtf8(log.readAll()));
     return match.hasMatch() ? match.captured(1) : QString();
 }

@@ -157,7 +157,8 @@ public:
         EXPECT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("plugins/platforms")));
         QFile conf(folder_.filePath(QStringLiteral("qt.conf")));
         EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("[Paths]\nPlugins=" + folder_.filePath(QStringLiteral("plugins")).toUtf8() + '\n');
+        const QByteArray plugins = folder_.filePath(QStringLiteral("plugins")).toUtf8();
+        conf.write("[Paths]\nPlugins=" + plugins + '\n');
         EXPECT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("run")));
         program_ = program;
     }
@@ -224,7 +225,8 @@ TEST(ProgramStart, WaylandAskedForWithoutPluginIsLeftToQt)
     Outcome result = runCopy(copy.program(), environment);
 
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "veltrisa: no display could be opened (Qt could start no platform plugin)\n");
+    EXPECT_EQ(result.err,
+              "veltrisa: no display could be opened (Qt could start no platform plugin)\n");
 }
 
 // Fontconfig with one empty font folder: not a single font, Japanese or not.

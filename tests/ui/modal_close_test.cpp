@@ -109,7 +109,8 @@ TEST_F(ModalClose, OtherMessagesAndCloseWithoutQuestionAreLeftToQt)
         QTimer::singleShot(0, [&] {
             passed.push_back(passedOnToQt(clientMessage(id, kAtoms.protocols, 999)));
             passed.push_back(passedOnToQt(clientMessage(id, 999, kAtoms.deleteWindow)));
-            passed.push_back(passedOnToQt(clientMessage(id + 1, kAtoms.protocols, kAtoms.deleteWindow)));
+            passed.push_back(
+                passedOnToQt(clientMessage(id + 1, kAtoms.protocols, kAtoms.deleteWindow)));
             modal.reject();
         });
         modal.exec();
