@@ -8,6 +8,7 @@
 #include "application_icon.h"
 #include "command_line.h"
 #include "form1.h"
+#include "modal_close_watch.h"
 #include "platform_start_guard.h"
 #include "start_checks.h"
 
@@ -72,6 +73,8 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
         print(stderr, display.missingMessage);
         return 1;
     }
+    if (!display.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", display.platform);
 
     // A 1.5 scale factor becomes 2, so that a body is always a whole block of
     // device pixels and never shimmers between one size and the next.
@@ -84,5 +87,6 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
     setUpApplication();
 
     Form1 main;
+    const ModalCloseWatch closeWatch(main);
     return run(main);
 }

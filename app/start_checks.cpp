@@ -1,13 +1,18 @@
 #include "start_checks.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 #include "command_line.h"
+#include "patient_connect.h"
+#include "platform_choice.h"
 
 namespace {
 
@@ -18,18 +23,12 @@ bool namesXcbAlone(const QString& platform)
     return platform.section(u':', 0, 0) == u"xcb" && !platform.contains(u';');
 }
 
-bool usesX(const CommandLine& line)
-{
-    QString platform = line.platform;
-    if (platform.isEmpty())
-        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    return namesXcbAlone(platform);
-}
+// Up to a second for a server that is starting or resetting.
+constexpr int kConnectRetries = 20;
+constexpr std::chrono::milliseconds kConnectPause{50};
 
 // The connection when the server answers, none otherwise.
-std::shared_ptr<void> connectToX(const QString& display)
+std::shared_ptr<void> connectOnce(const QString& display)
 {
     const QByteArray name = display.toLocal8Bit();
     std::shared_ptr<xcb_connection_t> connection(
@@ -39,24 +38,51 @@ std::shared_ptr<void> connectToX(const QString& display)
     return connection;
 }
 
+std::shared_ptr<void> connectToX(const QString& display)
+{
+    const QString socket = localSocketOf(display);
+    return connectPatiently([&] { return connectOnce(display); },
+                            [&] { return !socket.isEmpty() && QFileInfo::exists(socket); },
+                            [] { std::this_thread::sleep_for(kConnectPause); }, kConnectRetries);
+}
+
 QString displayName(const CommandLine& line)
 {
     return line.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : line.display;
+}
+
+// Asks the X server that Qt is going to open; `platform` is the one Qt is
+// to be given.
+DisplayCheck checkXServer(const CommandLine& line, const QByteArray& platform)
+{
+    const QString display = displayName(line);
+    if (std::shared_ptr<void> connection = connectToX(display))
+        return {.missingMessage = {}, .connection = connection, .platform = platform};
+    const QString where = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                            : QStringLiteral("no X server answers at %1").arg(display);
+    return {.missingMessage = QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where),
+            .connection = nullptr,
+            .platform = {}};
 }
 
 }  // namespace
 
 DisplayCheck checkDisplay(const CommandLine& line)
 {
-    if (!usesX(line))
-        return {};
-    if (std::shared_ptr<void> connection = connectToX(line.display))
-        return {.missingMessage = {}, .connection = connection};
-    const QString display = displayName(line);
-    const QString where = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                            : QStringLiteral("no X server answers at %1").arg(display);
-    return {.missingMessage = QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where),
-            .connection = nullptr};
+    const Session session = readSession(line);
+    switch (choosePlatform(session)) {
+    case PlatformChoice::WaylandPluginMissing:
+        return {.missingMessage = waylandPluginMissingMessage(),
+                .connection = nullptr,
+                .platform = {}};
+    case PlatformChoice::Wayland:
+        return {.missingMessage = {}, .connection = nullptr, .platform = "wayland"};
+    case PlatformChoice::AsAsked:
+        return namesXcbAlone(session.platform) ? checkXServer(line, {}) : DisplayCheck{};
+    case PlatformChoice::X:
+        return checkXServer(line, "xcb");
+    }
+    return {};
 }
 
 QString platformFailureMessage()

@@ -14,14 +14,17 @@ struct CommandLine;
 struct DisplayCheck {
     QString missingMessage;
     std::shared_ptr<void> connection;
+    // The platform plugin Qt is to start, where the program chose it; empty
+    // to leave the choice to Qt.
+    QByteArray platform;
 };
 
-// Qt aborts inside the application object's constructor when its platform
+// Chooses the platform where none was named (see platform_choice.h). Qt
+// aborts inside the application object's constructor when its platform
 // plugin cannot reach a display, with advice to reinstall. When the program
-// is going to use X (Qt's xcb plugin, the default here), this asks the X
-// server first, as the plugin will. Where another platform was chosen
-// (-platform, QT_QPA_PLATFORM) or a Wayland compositor may serve, Qt
-// decides, and the check finds nothing missing.
+// is going to use X, this asks the X server first, as the plugin will. Where
+// another platform was named (-platform, QT_QPA_PLATFORM) or Wayland was
+// chosen, Qt decides, and the check finds nothing missing.
 DisplayCheck checkDisplay(const CommandLine& line);
 
 // The one line to print when Qt could start none of its platform plugins,

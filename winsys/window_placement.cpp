@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "geometry.h"
+#include "screen_fit.h"
 
 namespace {
 
@@ -44,4 +45,5 @@ void placeWindow(QWidget& window, QRect client)
         screen = QGuiApplication::primaryScreen();
     window.setGeometry(screen ? fittedClientGeometry(client, screen->availableGeometry())
                               : client);
+    new ScreenFit(window);
 }

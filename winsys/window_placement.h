@@ -13,5 +13,6 @@ class QWidget;
 QRect fittedClientGeometry(QRect client, QRect available);
 
 // Gives a top-level window its client geometry at its place, fitted to the
-// available area of the screen that holds the place.
+// available area of the screen that holds the place, and keeps it fitted
+// when the screens change (screen_fit.h). Called once per window.
 void placeWindow(QWidget& window, QRect client);

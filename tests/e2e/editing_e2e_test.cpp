@@ -98,6 +98,20 @@ TEST_F(Editing, LighterAtMassOneAsksAndEnterDeletesTheBody)
                               << describeLitPixels(minimap.image);
 }
 
+// A window manager's close of the main window is never refused, not even
+// while the question is open: the program ends with status 0.
+TEST_F(Editing, ClosingTheMainWindowWhileTheQuestionIsOpenEndsTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(selectLightBody());
+    app.clickOnPanel(kLighterButton.center());
+    ASSERT_TRUE(waitFor([&] { return app.questionTitle().has_value(); }, kTimeout))
+        << "\"軽くする\" at mass 1 asked nothing";
+
+    const std::optional<std::string> failure = app.quit();
+
+    EXPECT_FALSE(failure.has_value()) << failure.value_or("");
+}
+
 // With no speed left the light body falls straight towards the heavy one,
 // instead of going on round it.
 TEST_F(Editing, AClickOnTheDialsCentreStopsTheSelectedBody)

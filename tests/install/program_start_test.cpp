@@ -23,11 +23,15 @@ struct Outcome {
 };
 
 // A login without a graphical session: no X, no Wayland, no platform chosen.
+// Its runtime folder is a private empty one, so that the socket of a
+// compositor on the developer's own desktop is not found there.
 QProcessEnvironment headless()
 {
+    static const QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     return environment;
 }
 
@@ -134,9 +138,96 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt tries Wayland first here, then X; neither is there.
         NoDisplayCase{"NobodyServesWayland", "WAYLAND_DISPLAY", "veltrisa-nowhere", {},
                       "veltrisa: no display could be opened (Qt could start no platform plugin)\n"},
+        // X comes first wherever an X server is named, whatever Wayland offers.
+        NoDisplayCase{"XBeforeWayland", "WAYLAND_DISPLAY", "veltrisa-nowhere", {"-display", ":999"},
+                      "veltrisa: no display could be opened (no X server answers at :999)\n"},
         NoDisplayCase{"NoSuchPlatform", nullptr, nullptr, {"-platform", "nowhere"},
                       "veltrisa: no display could be opened (Qt could start no platform plugin)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A copy of the program beside a qt.conf that points Qt at a plugin folder
+// of its own, holding no platform plugin: as on a machine without
+// qt6-wayland, and without any other platform either.
+class ProgramWithoutPlatformPlugins {
+public:
+    ProgramWithoutPlatformPlugins()
+    {
+        const QString program = folder_.filePath(QStringLiteral("veltrisa"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(VELTRISA_PROGRAM), program));
+        EXPECT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("plugins/platforms")));
+        QFile conf(folder_.filePath(QStringLiteral("qt.conf")));
+        EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+        const QByteArray plugins = folder_.filePath(QStringLiteral("plugins")).toUtf8();
+        conf.write("[Paths]\nPlugins=" + plugins + '\n');
+        EXPECT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("run")));
+        program_ = program;
+    }
+
+    const QString& program() const { return program_; }
+    // An empty runtime folder of a session, in which a compositor's socket
+    // may be put.
+    QString runtimeFolder() const { return folder_.filePath(QStringLiteral("run")); }
+
+private:
+    QTemporaryDir folder_;
+    QString program_;
+};
+
+Outcome runCopy(const QString& program, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    if (!process.waitForFinished(kTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not end";
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A compositor found by WAYLAND_DISPLAY, or by its default socket in the
+// runtime folder, with no X server and no plugin to reach it.
+TEST(ProgramStart, WaylandSessionWithoutXOrPluginNamesThePackage)
+{
+    const QByteArray line =
+        "veltrisa: this Wayland session has no X server, and Qt's Wayland platform plugin is "
+        "missing; install the package qt6-wayland\n";
+    for (const bool bySocket : {false, true}) {
+        ProgramWithoutPlatformPlugins copy;
+        QProcessEnvironment environment = headless();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), copy.runtimeFolder());
+        if (bySocket) {
+            QFile socket(copy.runtimeFolder() + QStringLiteral("/wayland-0"));
+            EXPECT_TRUE(socket.open(QIODevice::WriteOnly));
+        } else {
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+        }
+
+        Outcome result = runCopy(copy.program(), environment);
+
+        EXPECT_EQ(result.exitCode, 1) << "by socket: " << bySocket;
+        EXPECT_EQ(result.err, line) << "by socket: " << bySocket;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+// Asked for by name, Wayland is Qt's to start, plugin or not.
+TEST(ProgramStart, WaylandAskedForWithoutPluginIsLeftToQt)
+{
+    ProgramWithoutPlatformPlugins copy;
+    QProcessEnvironment environment = headless();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":998"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+
+    Outcome result = runCopy(copy.program(), environment);
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "veltrisa: no display could be opened (Qt could start no platform plugin)\n");
+}
 
 // Fontconfig with one empty font folder: not a single font, Japanese or not.
 class EmptyFontconfig {

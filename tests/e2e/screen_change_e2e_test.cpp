@@ -1,0 +1,90 @@
+#include <chrono>
+#include <optional>
+
+#include <QProcess>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include "veltrisa_app.h"
+#include "wait_for.h"
+#include "xdotool.h"
+
+// The screen shrinks under the running program, as when a larger monitor is
+// unplugged: RandR switches the private server's one output to a smaller
+// mode, and back at the end.
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kTimeout = 10s;
+// Xvfb calls its one output "screen".
+const QString kOutput = QStringLiteral("screen");
+const QString kSmallMode = QStringLiteral("veltrisa-512x384");
+
+bool xrandr(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xrandr"), arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The screen at 512x384 while it lives, at its own size before and after.
+class SmallerScreen {
+public:
+    SmallerScreen()
+    {
+        made_ = xrandr({"--newmode", kSmallMode, "19.50", "512", "528", "576", "640", "384", "387",
+                        "391", "406"}) &&
+                xrandr({"--addmode", kOutput, kSmallMode}) &&
+                xrandr({"--output", kOutput, "--mode", kSmallMode});
+    }
+    ~SmallerScreen()
+    {
+        xrandr({"--output", kOutput, "--auto"});
+        xrandr({"--delmode", kOutput, kSmallMode});
+        xrandr({"--rmmode", kSmallMode});
+    }
+    SmallerScreen(const SmallerScreen&) = delete;
+    SmallerScreen& operator=(const SmallerScreen&) = delete;
+
+    bool made() const { return made_; }
+
+private:
+    bool made_ = false;
+};
+
+// With no window manager, a window's geometry is its client area; its frame
+// would reach 3 px beyond it left and right and 28 px above. The main
+// window no longer fits and moves just far enough to keep its title bar on
+// the screen; the panel still fits and stays where it is.
+TEST(ScreenChange, AWindowThatNoLongerFitsMovesJustEnoughTheOtherStays)
+{
+    VeltrisaApp app;
+    const QRect panel = app.openPanel();
+    const QRect main = app.mainArea();
+    ASSERT_EQ(main.topLeft(), QPoint(280, 64));
+
+    const SmallerScreen screen;
+    ASSERT_TRUE(screen.made()) << "xrandr could not make the screen smaller";
+
+    const Xdotool xdotool;
+    std::optional<QRect> moved;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            moved = xdotool.geometry(app.mainWindow());
+            return moved && moved->topLeft() == QPoint(3, 28);
+        },
+        kTimeout))
+        << "the main window is at " << (moved ? moved->x() : -1) << ", "
+        << (moved ? moved->y() : -1);
+    EXPECT_EQ(moved->size(), main.size());
+    EXPECT_EQ(app.panelArea(), panel);
+}
+
+}  // namespace
