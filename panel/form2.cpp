@@ -64,8 +64,8 @@ double floorToHundredths(double value)
 
 Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Timer1(kRefreshIntervalMs, Qt::CoarseTimer, timerMode, [this] { Timer1_Timer(); }),
       deleteQuestion([this](const QString& prompt) { return askYesNo(this, prompt); }),
+      Timer1(kRefreshIntervalMs, Qt::CoarseTimer, timerMode, [this] { Timer1_Timer(); }),
       main_(main)
 {
     setWindowTitle(QStringLiteral("Veltrisa設定"));
@@ -270,6 +270,13 @@ void Form2::dismiss()
 {
     setVisible(false);
     setEnabled(false);
+}
+
+Form2::Controls Form2::controls() const
+{
+    return {Picture1, List1,    Label3,   itix,     itiy,   Label6, sokx,
+            soky,     Command6, Command2, Command3, Picture2, Command5, Check1,
+            Label2,   Text1,    Label1,   Command1, Command4, Label4};
 }
 
 int Form2::selectedSlot() const

@@ -63,6 +63,51 @@ public:
     // Hides the panel and disables it for input.
     void dismiss();
 
+    // The panel's controls, for tests that drive them as a user would. The
+    // panel keeps its own pointers; a copy of them is all this hands out.
+    struct Controls {
+        PictureBox* Picture1;
+        ListBox* List1;
+        QLabel* Label3;
+        QLabel* itix;
+        QLabel* itiy;
+        QLabel* Label6;
+        QLabel* sokx;
+        QLabel* soky;
+        QPushButton* Command6;
+        QPushButton* Command2;
+        QPushButton* Command3;
+        PictureBox* Picture2;
+        QPushButton* Command5;
+        QCheckBox* Check1;
+        QLabel* Label2;
+        QLineEdit* Text1;
+        QLabel* Label1;
+        QPushButton* Command1;
+        std::array<QPushButton*, 3> Command4;
+        QLabel* Label4;
+    };
+    Controls controls() const;
+
+    const CircleShape& dialShape() const { return Shape1; }
+    // The last mouse position over the dial, twips of Picture2.
+    QPointF dialMouse() const { return {msx, msy}; }
+    int dialRange() const { return range; }
+    int gravity() const { return G; }
+    const UiTimer& refreshTimer() const { return Timer1; }
+
+    // Asks before a body of mass 1 is deleted; true means yes. Tests answer
+    // it themselves.
+    std::function<bool(const QString& prompt)> deleteQuestion;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The main window fills the mass list and reads and writes the
+    // recentring line, as its own start-up and menu do.
+    friend class Form1;
+
     PictureBox* Picture1;
     ListBox* List1;
     QLabel* Label3;
@@ -91,14 +136,6 @@ public:
     int G = 0;
     UiTimer Timer1;
 
-    // Asks before a body of mass 1 is deleted; true means yes. Tests answer
-    // it themselves.
-    std::function<bool(const QString& prompt)> deleteQuestion;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void buildControls();
     void buildReadouts();
     void buildEditingButtons();

@@ -21,8 +21,8 @@ TEST(Teardown, TheWindowsGoWhileTheDialHasTheKeyboardFocus)
     main->setmenu();
     panel.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
-    panel.Picture2->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), panel.Picture2);
+    panel.controls().Picture2->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), panel.controls().Picture2);
 
     main.reset();
 
