@@ -13,15 +13,16 @@
 #include "ui_timer.h"
 
 class PictureBox;
+class VelocityDial;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The settings panel: mass list, minimap, read-outs, editing buttons, the
-// velocity dial with its range buttons, and the recentring controls. It lives
-// hidden from the main window's start-up on and is only ever hidden again,
-// never destroyed, so everything on it survives between openings.
+// velocity dial with its range buttons, and the recentring controls. It is
+// made with the main window and from then on only shown and hidden, so
+// everything on it survives between openings.
 class Form2 : public QWidget {
 public:
     Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode);
@@ -77,7 +78,7 @@ public:
         QPushButton* Command6;
         QPushButton* Command2;
         QPushButton* Command3;
-        PictureBox* Picture2;
+        VelocityDial* Picture2;
         QPushButton* Command5;
         QCheckBox* Check1;
         QLabel* Label2;
@@ -119,7 +120,7 @@ private:
     QPushButton* Command6;
     QPushButton* Command2;
     QPushButton* Command3;
-    PictureBox* Picture2;
+    VelocityDial* Picture2;
     const CircleShape Shape1{0, 0, 1575, 1575};
     QPushButton* Command5;
     QCheckBox* Check1;
@@ -149,21 +150,11 @@ private:
     void copyTableIntoMirror(int k);
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
-    void drawNeedle(int s);
-    void drawNeedleFrom(QPointF end);
-    QPointF needleEnd(int s) const;
-    QPointF dialCentre() const;
-    void startAiming();
-    void moveAim(QPointF step);
+    void describeRange();
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 
     MainWindowLink& main_;
     BodyTable mirror_;
-    // Where Space or Enter on the dial clicks, twips of Picture2: the
-    // needle's end at the first arrow key, then wherever the arrow keys have
-    // moved it. Only while aiming does the needle show it.
-    QPointF aim_{Shape1.width / 2.0, Shape1.height / 2.0};
-    bool aiming_ = false;
 };

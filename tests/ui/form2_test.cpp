@@ -1,4 +1,5 @@
 #include "form2.h"
+#include "velocity_dial.h"
 
 #include <QCheckBox>
 #include <QLabel>

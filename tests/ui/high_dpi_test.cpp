@@ -11,6 +11,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "mass_colour.h"
 #include "picture_box.h"
 

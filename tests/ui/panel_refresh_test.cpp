@@ -6,6 +6,7 @@
 
 #include "fake_main.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "mass_colour.h"
 #include "picture_box.h"
 #include "recording_canvas.h"

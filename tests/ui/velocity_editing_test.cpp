@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "picture_box.h"
 
 namespace {
