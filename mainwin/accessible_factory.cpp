@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "line_edit_accessible.h"
+#include "outcome_notice.h"
 #include "velocity_dial.h"
 #include "velocity_dial_accessible.h"
 
@@ -22,6 +23,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new QAccessibleWidget(panel, QAccessible::Dialog);
     if (auto* dial = dynamic_cast<VelocityDial*>(object))
         return new VelocityDialAccessible(dial);
+    if (auto* notice = dynamic_cast<OutcomeNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return new LineEditAccessible(edit);
     return nullptr;

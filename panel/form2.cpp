@@ -20,7 +20,7 @@
 #include "list_box.h"
 #include "mass_colour.h"
 #include "picture_box.h"
-#include "spoken_outcome.h"
+#include "outcome_notice.h"
 #include "velocity_dial.h"
 #include "window_placement.h"
 #include "yes_no_question.h"
@@ -110,6 +110,7 @@ void Form2::buildControls()
     buildRecentringLine();
     buildRangeButtons();
     Command1 = button(this, QStringLiteral("閉じる"), twipsRect(2520, 3960, 1455, 375));
+    notice_ = new OutcomeNotice(this);
 }
 
 void Form2::buildReadouts()
@@ -245,7 +246,7 @@ void Form2::Command4_Click(short Index)
     // Told before the button goes: disabling it moves the focus on to the
     // next, whose description the screen reader then reads out.
     describeRange();
-    tellOutcome(*Command4[Index], QStringLiteral("範囲 %1").arg(range));
+    notice_->tell(QStringLiteral("範囲 %1").arg(range));
     for (QPushButton* b : Command4)
         b->setEnabled(true);
     Command4[Index]->setEnabled(false);
@@ -294,7 +295,7 @@ Form2::Controls Form2::controls() const
 {
     return {Picture1, List1,    Label3,   itix,     itiy,   Label6, sokx,
             soky,     Command6, Command2, Command3, Picture2, Command5, Check1,
-            Label2,   Text1,    Label1,   Command1, Command4, Label4};
+            Label2,   Text1,    Label1,   Command1, Command4, Label4, notice_};
 }
 
 int Form2::selectedSlot() const
@@ -353,7 +354,7 @@ void Form2::Command2_Click()
     mirror_.m[s] = mirror_.m[s] + 1;
     main_.letm(s);
     relist_masses(mirror_.m);
-    tellOutcome(*Command2, massOutcome(mirror_.m[s]));
+    notice_->tell(massOutcome(mirror_.m[s]));
 }
 
 void Form2::Command3_Click()
@@ -375,7 +376,7 @@ void Form2::Command3_Click()
     mirror_.m[s] = mirror_.m[s] - 1;
     main_.letm(s);
     relist_masses(mirror_.m);
-    tellOutcome(*Command3, massOutcome(mirror_.m[s]));
+    notice_->tell(massOutcome(mirror_.m[s]));
 }
 
 // Reads the body's place only now, after the answer: while the question was
@@ -389,7 +390,7 @@ void Form2::Command6_Click()
 {
     main_.sort_mass();
     main_.setmenu();
-    tellOutcome(*Command6, QStringLiteral("質量の重い順に並べ替えました"));
+    notice_->tell(QStringLiteral("質量の重い順に並べ替えました"));
 }
 
 void Form2::Picture2_Click()
@@ -399,6 +400,7 @@ void Form2::Picture2_Click()
     Velocity v = Picture2->velocityAt(QPointF(msx, msy));
     setVelocity(selectedSlot(), v.vx, v.vy);
     Picture2->readingChanged();
+    notice_->tell(Picture2->reading());
 }
 
 // The keyboard's click on the dial: Space or Enter clicks at the aim, the
@@ -431,7 +433,7 @@ void Form2::Command5_Click()
     int s = selectedSlot();
     if (std::optional<Velocity> v = circularOrbitVelocity(mirror_, s, G)) {
         setVelocity(s, v->vx, v->vy);
-        tellOutcome(*Command5, Picture2->reading());
+        notice_->tell(Picture2->reading());
     }
 }
 

@@ -14,6 +14,7 @@
 
 class PictureBox;
 class VelocityDial;
+class OutcomeNotice;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -87,6 +88,7 @@ public:
         QPushButton* Command1;
         std::array<QPushButton*, 3> Command4;
         QLabel* Label4;
+        OutcomeNotice* notice;  // where outcomes are told to screen readers
     };
     Controls controls() const;
 
@@ -155,6 +157,7 @@ private:
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 
+    OutcomeNotice* notice_;
     MainWindowLink& main_;
     BodyTable mirror_;
 };

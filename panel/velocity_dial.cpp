@@ -124,8 +124,8 @@ QString VelocityDial::reading() const
 
 void VelocityDial::readingChanged()
 {
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     QAccessibleValueChangeEvent valued(this, speed());
     QAccessible::updateAccessibility(&valued);
 }

@@ -17,8 +17,8 @@ QString VelocityDialAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return dial().reading();
-    if (t == QAccessible::Description)
-        return dial().reading() + QStringLiteral("。") + QAccessibleWidget::text(t);
+    if (t == QAccessible::Name)
+        return QAccessibleWidget::text(t) + QStringLiteral("、") + dial().reading();
     return QAccessibleWidget::text(t);
 }
 

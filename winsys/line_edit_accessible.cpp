@@ -1,6 +1,55 @@
 #include "line_edit_accessible.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QLineEdit>
+
+namespace {
+
+// Qt's own search runs on while the finder answers -1 for "no boundary
+// further on", which it does at the end of the text and after a leading
+// space; these bounded walks stop there.
+std::optional<QTextBoundaryFinder::BoundaryType> finderType(QAccessible::TextBoundaryType type)
+{
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return QTextBoundaryFinder::Grapheme;
+    case QAccessible::WordBoundary:
+        return QTextBoundaryFinder::Word;
+    case QAccessible::SentenceBoundary:
+        return QTextBoundaryFinder::Sentence;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool startsOrEndsItem(const QTextBoundaryFinder& finder)
+{
+    return finder.boundaryReasons() &
+           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+}
+
+// The piece of the text round the character at the given offset, from the
+// boundary at or before it that starts or ends an item to the next one.
+std::pair<int, int> segmentAt(QTextBoundaryFinder::BoundaryType type, const QString& text,
+                              int offset)
+{
+    QTextBoundaryFinder finder(type, text);
+    finder.setPosition(offset);
+    int start = offset;
+    while (start > 0 && !(finder.isAtBoundary() && startsOrEndsItem(finder)))
+        start = static_cast<int>(std::max<qsizetype>(finder.toPreviousBoundary(), 0));
+    finder.setPosition(offset);
+    int end = offset;
+    do {
+        qsizetype next = finder.toNextBoundary();
+        end = static_cast<int>(next < 0 ? text.size() : next);
+    } while (end < text.size() && !startsOrEndsItem(finder));
+    return {start, end};
+}
+
+}  // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
@@ -103,23 +152,40 @@ QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const
 {
-    return QAccessibleTextInterface::textAfterOffset(resolved(offset), boundaryType,
-                                                     startOffset, endOffset);
+    std::optional<QTextBoundaryFinder::BoundaryType> type = finderType(boundaryType);
+    if (!type)
+        return QAccessibleTextInterface::textAfterOffset(resolved(offset), boundaryType,
+                                                         startOffset, endOffset);
+    *startOffset = *endOffset = -1;
+    int at = resolved(offset);
+    QString all = edit().text();
+    if (at < 0 || at >= all.size())
+        return {};
+    auto [start, end] = segmentAt(*type, all, at);
+    if (end >= all.size())
+        return {};
+    std::tie(*startOffset, *endOffset) = segmentAt(*type, all, end);
+    return all.mid(*startOffset, *endOffset - *startOffset);
 }
 
-// Qt itself answers a word query at the end of a text that ends in a space
-// with that last space: the end reads as its last character. Here that holds
-// for every text, and for sentences too.
+// At the end of the text the word or sentence read is the one that ends
+// it, as Qt itself answers there for a text that ends in a space.
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const
 {
+    std::optional<QTextBoundaryFinder::BoundaryType> type = finderType(boundaryType);
+    if (!type)
+        return QAccessibleTextInterface::textAtOffset(resolved(offset), boundaryType,
+                                                      startOffset, endOffset);
+    *startOffset = *endOffset = -1;
     int at = resolved(offset);
-    int count = characterCount();
-    bool wordOrSentence = boundaryType == QAccessible::WordBoundary ||
-                          boundaryType == QAccessible::SentenceBoundary;
-    if (wordOrSentence && count > 0 && at >= count)
-        at = count - 1;
-    return QAccessibleTextInterface::textAtOffset(at, boundaryType, startOffset, endOffset);
+    QString all = edit().text();
+    if (at == all.size() && boundaryType != QAccessible::CharBoundary)
+        at = all.size() - 1;
+    if (at < 0 || at >= all.size())
+        return {};
+    std::tie(*startOffset, *endOffset) = segmentAt(*type, all, at);
+    return all.mid(*startOffset, *endOffset - *startOffset);
 }
 
 int LineEditAccessible::characterCount() const

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include <QAccessibleWidget>
+#include <QTextBoundaryFinder>
 
 class QLineEdit;
 
 // A one-line text box as a screen reader reads it. Qt 6.4's own interface
-// for it never returns from a word or sentence query at the end of the text
-// (its boundary search loops there), and screen readers ask exactly that
-// when the caret sits at the end; this one answers such a query with the
-// word or sentence that ends the text and leaves every other query to Qt.
+// for it never returns from some word or sentence queries (at the end of the
+// text, at a leading space: its boundary search loops there), and screen
+// readers ask exactly that when the caret sits at the end. This one finds
+// characters, words and sentences at and after an offset with searches that
+// end, and leaves every other query to Qt.
 class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);

@@ -12,6 +12,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "outcome_notice.h"
 #include "velocity_dial.h"
 #include "picture_box.h"
 
@@ -47,7 +48,7 @@ TEST(Accessibility, ThePanelReadsInTheOrderOfItsLayoutAndEveryControlHasAName)
         {p.controls().Command2, "重くする", ""},
         {p.controls().Command3, "軽くする", ""},
         {p.controls().Command5, "円軌道補正", ""},
-        {p.controls().Picture2, "速度ダイヤル", nullptr},
+        {p.controls().Picture2, "速度ダイヤル、速度 x 0 y 0、範囲 1", nullptr},
         {p.controls().Check1, "重心を画面中央に", ""},
         {p.controls().Label2, "重心更新", ""},
         {p.controls().Text1, "重心更新", ""},
@@ -57,6 +58,8 @@ TEST(Accessibility, ThePanelReadsInTheOrderOfItsLayoutAndEveryControlHasAName)
         {p.controls().Command4[2], "100", nullptr},
         {p.controls().Label4, "RANGE", ""},
         {p.controls().Command1, "閉じる", ""},
+        // Not a control: where outcomes are told, named by the last one.
+        {p.controls().notice, "", ""},
     };
 
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&p);
