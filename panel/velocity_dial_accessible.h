@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class VelocityDial;
+
+// The dial as a screen reader meets it: a dial whose value is the length of
+// the velocity it holds, in twips per tick, up to the range, as a screen
+// reader speaks it after each arrow key. One number cannot tell a direction,
+// so the name goes on with the velocity's parts and the range, read out with
+// the focus and on request.
+class VelocityDialAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit VelocityDialAccessible(VelocityDial* dial);
+
+    QString text(QAccessible::Text t) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QVariant currentValue() const override;
+    // The value follows the keys and the panel, never a screen reader.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    const VelocityDial& dial() const;
+};

@@ -1,0 +1,335 @@
+#!/usr/bin/env python3
+"""A keyboard-only walk through the program, heard as a blind user hears it.
+
+Starts a private X server, the program and a listener on the session bus it
+is given (run it under dbus-run-session), presses the keys of each step with
+xdotool and waits, within a bound, for what the step should make heard.
+
+  --hearer orca   Orca itself, its speech written to its debug file only
+                  (its settings name no speech server). What it says is
+                  each SPEECH OUTPUT line.
+  --hearer atspi  The accessibility events Orca would speak from, read
+                  through pyatspi: the focused object's name, role, value
+                  and description, and the changes of those. After the last
+                  step, every word and sentence query of the focused text
+                  box at every offset must come back.
+
+Prints what was heard at each step; exits 1 if a step was not heard as it
+should be or the program stopped answering.
+"""
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+STEP_BOUND = 10.0     # seconds a step may take to be heard
+QUIET = 0.7           # seconds without new speech that end a step
+QUIET_BOUND = 4.0     # seconds at most spent waiting for that quiet
+# Orca and pyatspi are Debian's, for Debian's interpreter.
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+
+class Step:
+    def __init__(self, name, keys, expect):
+        self.name = name
+        self.keys = keys
+        self.expect = expect  # regular expressions, each to be heard
+
+
+# The focus order on the panel: the mass list, ソート, 重くする, 軽くする,
+# 円軌道補正, the dial, the check box, the interval box (while enabled), the
+# range buttons other than the one in force, 閉じる.
+STEPS = [
+    Step("start", [], [r"Veltrisa"]),
+    Step("Menu key", ["Menu"], [r"Veltrisa設定", r"dialog"]),
+    Step("Down in the list", ["Down"], [r"\d"]),
+    Step("Tab to the dial", ["Tab"] * 5, [r"速度ダイヤル", r"dial", r"速度 x"]),
+    Step("Right arrow", ["Right"], [r"'\d+(\.\d+)?'|^\d+(\.\d+)?$"]),
+    Step("Space", ["space"], [r"notification 速度 x"]),
+    Step("Shift+Tab to 重くする", ["shift+Tab"] * 3, [r"重くする"]),
+    Step("Space on 重くする", ["space"], [r"notification 質量 \d+"]),
+    Step("Tab to 10", ["Tab"] * 5, [r"^10\b|'10"]),
+    Step("Space on 10", ["space"], [r"notification 範囲 10", r"100 push button", r"今は 10"]),
+    Step("Shift+Tab to the check box", ["shift+Tab"] * 2, [r"重心を画面中央に"]),
+    Step("Space on the check box", ["space"], [r"checked|チェック"]),
+    Step("Tab to the interval box", ["Tab"], [r"重心更新"]),
+    # Orca takes the caret's last two places for word navigation: Left and
+    # End make the end of the text one of them.
+    Step("Left, End", ["Left", "End"], []),
+    Step("Ctrl+Left at the end", ["ctrl+Left"], [r"1"]),
+    Step("Tab after it", ["Tab"], [r"push button|ボタン"]),
+]
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout
+
+
+def poll(condition, bound, every=0.05):
+    """Calls condition until it returns something true or bound seconds pass."""
+    end = time.monotonic() + bound
+    while True:
+        result = condition()
+        if result or time.monotonic() > end:
+            return result
+        time.sleep(every)
+
+
+class Xvfb:
+    def __init__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()
+
+    def stop(self):
+        stop(self.proc)
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+class OrcaHearer:
+    def __init__(self, settings, workdir):
+        prefs = os.path.join(workdir, "orca")
+        os.makedirs(prefs)
+        shutil.copy(settings, os.path.join(prefs, "user-settings.conf"))
+        self.log = os.path.join(workdir, "orca-debug.txt")
+        open(self.log, "w").close()
+        self.proc = subprocess.Popen(
+            [DEBIAN_PYTHON, os.path.join(HERE, "orca_line_buffered.py"),
+             "-u", prefs, "--debug", "--debug-file", self.log],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.seen = 0
+        if not poll(lambda: any("Screen reader on" in l for l in self._lines()), 30):
+            raise RuntimeError("Orca did not start")
+        self.take()
+
+    def _lines(self):
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return [l[l.index("SPEECH OUTPUT:"):].rstrip("\n") for l in f if "SPEECH OUTPUT:" in l]
+
+    def take(self):
+        lines = self._lines()
+        new = lines[self.seen:]
+        self.seen = len(lines)
+        return new
+
+    def stop(self, keep_log=None):
+        stop(self.proc)
+        if keep_log:
+            shutil.copy(self.log, keep_log)
+
+
+class AtspiHearer:
+    """What Orca would speak, taken from the events it speaks from."""
+
+    def __init__(self):
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.heard = []
+        for kind in ["object:state-changed:focused", "object:property-change:accessible-value",
+                     "object:property-change:accessible-description", "object:value-changed",
+                     "object:text-caret-moved", "object:state-changed:showing"]:
+            pyatspi.Registry.registerEventListener(self._event, kind)
+
+    def _event(self, event):
+        try:
+            if event.type.startswith("object:state-changed:focused"):
+                if event.detail1:
+                    self.heard.append(self.describe(event.source))
+            elif event.type.startswith("object:state-changed:showing"):
+                if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
+                    self.heard.append("notification " + event.source.name)
+            elif event.type.startswith("object:value-changed"):
+                self.heard.append(self.value(event.source))
+            elif event.type.endswith("accessible-description"):
+                self.heard.append(event.source.description)
+            elif event.type.startswith("object:text-caret-moved"):
+                text = event.source.queryText()
+                offset = event.detail1
+                word = text.getTextAtOffset(offset, self.pyatspi.TEXT_BOUNDARY_WORD_START)
+                self.heard.append(word[0])
+        except Exception as e:  # an object gone by the time it is read
+            self.heard.append("(%s)" % e)
+
+    def value(self, obj):
+        try:
+            return "%g" % obj.queryValue().currentValue
+        except NotImplementedError:
+            return ""
+
+    def describe(self, obj):
+        parts = [obj.name, obj.getRoleName(), self.value(obj), obj.description]
+        return " ".join(p for p in parts if p)
+
+    def take(self):
+        while self.context.iteration(False):
+            pass
+        new, self.heard = self.heard, []
+        return new
+
+    def stop(self, keep_log=None):
+        pass
+
+
+def heard_all(lines, expect):
+    text = "\n".join(lines)
+    return all(re.search(e, text, re.M) for e in expect)
+
+
+def hear_step(hearer, step):
+    """What the step made heard: until all it should be is, then until quiet."""
+    lines = []
+
+    def enough():
+        lines.extend(hearer.take())
+        return heard_all(lines, step.expect)
+
+    ok = poll(enough, STEP_BOUND)
+    last = [time.monotonic(), len(lines)]
+
+    def quiet():
+        lines.extend(hearer.take())
+        if len(lines) != last[1]:
+            last[:] = [time.monotonic(), len(lines)]
+        return time.monotonic() - last[0] > QUIET
+
+    poll(quiet, QUIET_BOUND)
+    return ok, lines
+
+
+def main_window(display, pid):
+    env = dict(os.environ, DISPLAY=display)
+
+    def found():
+        try:
+            out = run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
+                       "^Veltrisa$"], env=env).split()
+        except subprocess.CalledProcessError:
+            return None
+        return out[0] if len(out) == 1 else None
+
+    return poll(found, 20)
+
+
+def every_text_query_returns(bound):
+    """Asks the focused text box for words and sentences at every offset."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        found = pyatspi.findDescendant(app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED)
+                                       and "Text" in pyatspi.listInterfaces(o))
+        if not found:
+            continue
+        text = found.queryText()
+        for offset in range(text.characterCount + 1):
+            for boundary in [pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                             pyatspi.TEXT_BOUNDARY_LINE_START]:
+                text.getTextAtOffset(offset, boundary)
+                text.getTextBeforeOffset(offset, boundary)
+                text.getTextAfterOffset(offset, boundary)
+        return True
+    return False
+
+
+def walk(args):
+    workdir = tempfile.mkdtemp(prefix="veltrisa-walk-")
+    xvfb = Xvfb()
+    os.environ["DISPLAY"] = xvfb.display
+    hearer = None
+    program = None
+    failures = []
+    try:
+        hearer = OrcaHearer(args.orca_settings, workdir) if args.hearer == "orca" else AtspiHearer()
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        window = main_window(xvfb.display, program.pid)
+        if not window:
+            raise RuntimeError("the main window did not show")
+        # There is no window manager: the main window is given the focus as
+        # one would give it, and the pointer rests on a spot clear of the
+        # start pair.
+        run(["xdotool", "mousemove", "--window", window, "480", "460"])
+        run(["xdotool", "windowfocus", "--sync", window])
+        for step in STEPS:
+            for key in step.keys:
+                run(["xdotool", "key", key])
+            ok, lines = hear_step(hearer, step)
+            print("== %s (%s)%s" % (step.name, " ".join(step.keys) or "no key",
+                                     "" if ok else "  NOT HEARD: " + " & ".join(step.expect)))
+            for line in lines:
+                print("   " + line)
+            if not ok:
+                failures.append(step.name)
+            if program.poll() is not None:
+                failures.append("the program ended")
+                break
+        if args.hearer == "atspi" and program.poll() is None:
+            if not every_text_query_returns(STEP_BOUND):
+                failures.append("no focused text box to query")
+    finally:
+        if program:
+            stop(program)
+        if hearer:
+            hearer.stop(args.orca_log)
+        xvfb.stop()
+        shutil.rmtree(workdir, ignore_errors=True)
+    if failures:
+        print("FAILED: " + ", ".join(failures))
+        return 1
+    print("every step heard")
+    return 0
+
+
+def on_private_buses():
+    """Runs this script again on a session bus of its own, whose
+    accessibility bus lives in a runtime folder of its own too, so that
+    walks side by side never meet."""
+    runtime = tempfile.mkdtemp(prefix="veltrisa-walk-runtime-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, VELTRISA_WALK_PRIVATE="1")
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    try:
+        return subprocess.run(["dbus-run-session", "--", DEBIAN_PYTHON, os.path.abspath(__file__)]
+                              + sys.argv[1:], env=env).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def main():
+    if not os.environ.get("VELTRISA_WALK_PRIVATE"):
+        return on_private_buses()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--hearer", choices=["orca", "atspi"], default="orca")
+    parser.add_argument("--orca-settings")
+    parser.add_argument("--orca-log", help="where to keep Orca's whole debug file")
+    args = parser.parse_args()
+    if args.hearer == "orca" and not args.orca_settings:
+        parser.error("--hearer orca needs --orca-settings")
+    return walk(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
