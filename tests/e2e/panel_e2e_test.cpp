@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,11 @@ struct MenuKey {
     const char* name;
     const char* keysym;
 };
+
+void PrintTo(const MenuKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
 
 class PanelKey : public ::testing::TestWithParam<MenuKey> {};
 
