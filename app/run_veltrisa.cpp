@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "accessible_factory.h"
 #include "application_icon.h"
 #include "command_line.h"
 #include "form1.h"
@@ -47,6 +48,7 @@ void setUpApplication()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRISA_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+    installAccessibleFactory();
     // Closing the main window ends the run even while the panel is open.
     QApplication::setQuitOnLastWindowClosed(false);
     if (!canDrawJapanese())

@@ -96,9 +96,9 @@ void deletePlanet(Form1& f)
 {
     Form2& panel = f.panel();
     panel.deleteQuestion = [](const QString&) { return true; };
-    panel.List1->setCurrentRow(1);
+    panel.controls().List1->setCurrentRow(1);
     panel.Command3_Click();
-    panel.List1->clearSelection();
+    panel.controls().List1->clearSelection();
 }
 
 void gatherAroundHeavyBody(Form1& f)

@@ -19,7 +19,7 @@ void BM_PanelRefreshFiftyBodies(benchmark::State& state)
     launchRing(f);
     Form2& panel = f.panel();
     panel.open();
-    panel.List1->setCurrentRow(4);
+    panel.controls().List1->setCurrentRow(4);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         panel.Timer1_Timer();

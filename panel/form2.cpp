@@ -20,6 +20,8 @@
 #include "list_box.h"
 #include "mass_colour.h"
 #include "picture_box.h"
+#include "spoken_outcome.h"
+#include "velocity_dial.h"
 #include "window_placement.h"
 #include "yes_no_question.h"
 
@@ -32,8 +34,6 @@ constexpr Rgb kSelectedGreen{0, 200, 0};
 // outer size is scaled onto it.
 constexpr int kMinimapWidth = 2295;
 constexpr int kMinimapHeight = 2175;
-// The dial's picture is square.
-constexpr int kDialSize = 1695;
 
 QLabel* label(QWidget* parent, const QString& text, QRect geometry)
 {
@@ -60,12 +60,17 @@ double floorToHundredths(double value)
     return std::floor(value * 100) / 100;
 }
 
+QString massOutcome(Mass m)
+{
+    return QStringLiteral("質量 %1").arg(m);
+}
+
 }  // namespace
 
 Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Timer1(kRefreshIntervalMs, Qt::CoarseTimer, timerMode, [this] { Timer1_Timer(); }),
       deleteQuestion([this](const QString& prompt) { return askYesNo(this, prompt); }),
+      Timer1(kRefreshIntervalMs, Qt::CoarseTimer, timerMode, [this] { Timer1_Timer(); }),
       main_(main)
 {
     setWindowTitle(QStringLiteral("Veltrisa設定"));
@@ -139,13 +144,13 @@ void Form2::buildRecentringLine()
     Label1 = label(this, QStringLiteral("msec毎"), twipsRect(3360, 3600, 690, 255));
 }
 
-// The dial takes the focus, unlike the minimap: its arrow keys aim and Space
-// or Enter clicks.
 void Form2::buildDial()
 {
-    Picture2 = new PictureBox(this, twipsRect(120, 2400, kDialSize, kDialSize),
-                              {.background = {}, .border = false, .disc = Shape1});
-    Picture2->setFocusPolicy(Qt::StrongFocus);
+    Picture2 = new VelocityDial(this, {120, 2400}, Shape1);
+    Picture2->inForce = [this] {
+        int s = selectedSlot();
+        return VelocityDial::InForce{{mirror_.vx[s], mirror_.vy[s]}, range};
+    };
 }
 
 void Form2::buildRangeButtons()
@@ -171,8 +176,15 @@ void Form2::nameForScreenReaders()
     itiy->setAccessibleDescription(QStringLiteral("位置 y"));
     sokx->setAccessibleDescription(QStringLiteral("速度 x"));
     soky->setAccessibleDescription(QStringLiteral("速度 y"));
+    describeRange();
+}
+
+// The button of the range in force is disabled, so Tab passes it by; each
+// range button's description says which range is in force.
+void Form2::describeRange()
+{
     for (QPushButton* b : Command4)
-        b->setAccessibleDescription(QStringLiteral("速度ダイヤルの範囲"));
+        b->setAccessibleDescription(QStringLiteral("速度ダイヤルの範囲、今は %1").arg(range));
 }
 
 void Form2::connectHandlers()
@@ -204,6 +216,7 @@ void Form2::Form_Load()
 {
     G = 100;
     range = 1;
+    describeRange();
     Command4[0]->setEnabled(false);
 }
 
@@ -229,9 +242,14 @@ void Form2::Check1_Click()
 void Form2::Command4_Click(short Index)
 {
     range = static_cast<int>(std::pow(10, Index));
+    // Told before the button goes: disabling it moves the focus on to the
+    // next, whose description the screen reader then reads out.
+    describeRange();
+    tellOutcome(*Command4[Index], QStringLiteral("範囲 %1").arg(range));
     for (QPushButton* b : Command4)
         b->setEnabled(true);
     Command4[Index]->setEnabled(false);
+    Picture2->readingChanged();
 }
 
 void Form2::Picture2_MouseMove(int, int, double X, double Y)
@@ -272,6 +290,13 @@ void Form2::dismiss()
     setEnabled(false);
 }
 
+Form2::Controls Form2::controls() const
+{
+    return {Picture1, List1,    Label3,   itix,     itiy,   Label6, sokx,
+            soky,     Command6, Command2, Command3, Picture2, Command5, Check1,
+            Label2,   Text1,    Label1,   Command1, Command4, Label4};
+}
+
 int Form2::selectedSlot() const
 {
     QModelIndexList selected = List1->selectionModel()->selectedIndexes();
@@ -288,7 +313,7 @@ void Form2::refresh()
             drawMinimapPoint(k, s);
     }
     showReadouts(s);
-    drawNeedle(s);
+    Picture2->showNeedle();
 }
 
 void Form2::copyTableIntoMirror(int k)
@@ -320,33 +345,6 @@ void Form2::showReadouts(int s)
     soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
 }
 
-// While the arrow keys are aiming, the needle shows the aim, the velocity
-// that Space or Enter would set; otherwise the selected body's velocity.
-void Form2::drawNeedle(int s)
-{
-    drawNeedleFrom(aiming_ ? aim_ : needleEnd(s));
-}
-
-QPointF Form2::needleEnd(int s) const
-{
-    double dx = mirror_.vx[s] * Shape1.width / 2 / range;
-    double dy = mirror_.vy[s] * Shape1.height / 2 / range;
-    return dialCentre() + QPointF(dx, dy);
-}
-
-QPointF Form2::dialCentre() const
-{
-    return {Shape1.width / 2.0, Shape1.height / 2.0};
-}
-
-// The dial shows one needle at a time, from the given end to the centre.
-void Form2::drawNeedleFrom(QPointF end)
-{
-    Picture2->clear();
-    QPointF centre = dialCentre();
-    Picture2->line(end.x(), end.y(), centre.x(), centre.y(), kWhite);
-}
-
 void Form2::Command2_Click()
 {
     int s = selectedSlot();
@@ -355,6 +353,7 @@ void Form2::Command2_Click()
     mirror_.m[s] = mirror_.m[s] + 1;
     main_.letm(s);
     relist_masses(mirror_.m);
+    tellOutcome(*Command2, massOutcome(mirror_.m[s]));
 }
 
 void Form2::Command3_Click()
@@ -376,6 +375,7 @@ void Form2::Command3_Click()
     mirror_.m[s] = mirror_.m[s] - 1;
     main_.letm(s);
     relist_masses(mirror_.m);
+    tellOutcome(*Command3, massOutcome(mirror_.m[s]));
 }
 
 // Reads the body's place only now, after the answer: while the question was
@@ -389,70 +389,50 @@ void Form2::Command6_Click()
 {
     main_.sort_mass();
     main_.setmenu();
+    tellOutcome(*Command6, QStringLiteral("質量の重い順に並べ替えました"));
 }
 
 void Form2::Picture2_Click()
 {
-    aiming_ = false;
-    drawNeedleFrom(QPointF(msx, msy));
-    QPointF centre = dialCentre();
-    double w = Shape1.width;
-    setVelocity(selectedSlot(), 2 * (range * (msx - centre.x()) / w),
-                2 * (range * (msy - centre.y()) / w));
+    Picture2->stopAiming();
+    Picture2->showNeedleTo(QPointF(msx, msy));
+    Velocity v = Picture2->velocityAt(QPointF(msx, msy));
+    setVelocity(selectedSlot(), v.vx, v.vy);
+    Picture2->readingChanged();
 }
 
-// The keyboard's click on the dial: the arrows move the aim, which the
-// needle shows, and Space or Enter clicks at the aim, the same click that
-// the mouse makes there.
+// The keyboard's click on the dial: Space or Enter clicks at the aim, the
+// same click that the mouse makes there.
 bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
 {
-    if (std::optional<QPointF> step = arrowStep(KeyCode, Shift)) {
-        startAiming();
-        moveAim(*step);
-        return true;
-    }
-    if (KeyCode != Qt::Key_Space && !isEnterKey(KeyCode))
+    switch (Picture2->keyDown(KeyCode, Shift)) {
+    case VelocityDial::Key::NotMine:
         return false;
-    startAiming();
-    msx = aim_.x();
-    msy = aim_.y();
+    case VelocityDial::Key::Aimed:
+        return true;
+    case VelocityDial::Key::Applied:
+        break;
+    }
+    msx = Picture2->aim().x();
+    msy = Picture2->aim().y();
     Picture2_Click();
     return true;
 }
 
-// The keyboard starts from the velocity in force, as the needle shows it,
-// and aims until the aim is applied or the dial loses the focus.
-void Form2::startAiming()
-{
-    if (aiming_)
-        return;
-    QPointF end = needleEnd(selectedSlot());
-    // A velocity that is no number points nowhere: the aim starts at rest.
-    aim_ = std::isnan(end.x()) || std::isnan(end.y()) ? dialCentre() : end;
-    aiming_ = true;
-}
-
 void Form2::Picture2_LostFocus()
 {
-    aiming_ = false;
-    drawNeedle(selectedSlot());
-}
-
-// The aim stays on the picture, as the mouse must for a click.
-void Form2::moveAim(QPointF step)
-{
-    constexpr double farthest = kDialSize - kTwipsPerPixel;
-    aim_ = QPointF(std::clamp(aim_.x() + step.x(), 0.0, farthest),
-                   std::clamp(aim_.y() + step.y(), 0.0, farthest));
-    drawNeedleFrom(aim_);
+    Picture2->stopAiming();
+    Picture2->showNeedle();
 }
 
 void Form2::Command5_Click()
 {
     refillMassesAndPositions();
     int s = selectedSlot();
-    if (std::optional<Velocity> v = circularOrbitVelocity(mirror_, s, G))
+    if (std::optional<Velocity> v = circularOrbitVelocity(mirror_, s, G)) {
         setVelocity(s, v->vx, v->vy);
+        tellOutcome(*Command5, Picture2->reading());
+    }
 }
 
 void Form2::refillMassesAndPositions()

@@ -13,15 +13,16 @@
 #include "ui_timer.h"
 
 class PictureBox;
+class VelocityDial;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The settings panel: mass list, minimap, read-outs, editing buttons, the
-// velocity dial with its range buttons, and the recentring controls. It lives
-// hidden from the main window's start-up on and is only ever hidden again,
-// never destroyed, so everything on it survives between openings.
+// velocity dial with its range buttons, and the recentring controls. It is
+// made with the main window and from then on only shown and hidden, so
+// everything on it survives between openings.
 class Form2 : public QWidget {
 public:
     Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode);
@@ -63,6 +64,51 @@ public:
     // Hides the panel and disables it for input.
     void dismiss();
 
+    // The panel's controls, for tests that drive them as a user would. The
+    // panel keeps its own pointers; a copy of them is all this hands out.
+    struct Controls {
+        PictureBox* Picture1;
+        ListBox* List1;
+        QLabel* Label3;
+        QLabel* itix;
+        QLabel* itiy;
+        QLabel* Label6;
+        QLabel* sokx;
+        QLabel* soky;
+        QPushButton* Command6;
+        QPushButton* Command2;
+        QPushButton* Command3;
+        VelocityDial* Picture2;
+        QPushButton* Command5;
+        QCheckBox* Check1;
+        QLabel* Label2;
+        QLineEdit* Text1;
+        QLabel* Label1;
+        QPushButton* Command1;
+        std::array<QPushButton*, 3> Command4;
+        QLabel* Label4;
+    };
+    Controls controls() const;
+
+    const CircleShape& dialShape() const { return Shape1; }
+    // The last mouse position over the dial, twips of Picture2.
+    QPointF dialMouse() const { return {msx, msy}; }
+    int dialRange() const { return range; }
+    int gravity() const { return G; }
+    const UiTimer& refreshTimer() const { return Timer1; }
+
+    // Asks before a body of mass 1 is deleted; true means yes. Tests answer
+    // it themselves.
+    std::function<bool(const QString& prompt)> deleteQuestion;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The main window fills the mass list and reads and writes the
+    // recentring line, as its own start-up and menu do.
+    friend class Form1;
+
     PictureBox* Picture1;
     ListBox* List1;
     QLabel* Label3;
@@ -74,7 +120,7 @@ public:
     QPushButton* Command6;
     QPushButton* Command2;
     QPushButton* Command3;
-    PictureBox* Picture2;
+    VelocityDial* Picture2;
     const CircleShape Shape1{0, 0, 1575, 1575};
     QPushButton* Command5;
     QCheckBox* Check1;
@@ -91,14 +137,6 @@ public:
     int G = 0;
     UiTimer Timer1;
 
-    // Asks before a body of mass 1 is deleted; true means yes. Tests answer
-    // it themselves.
-    std::function<bool(const QString& prompt)> deleteQuestion;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void buildControls();
     void buildReadouts();
     void buildEditingButtons();
@@ -112,21 +150,11 @@ private:
     void copyTableIntoMirror(int k);
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
-    void drawNeedle(int s);
-    void drawNeedleFrom(QPointF end);
-    QPointF needleEnd(int s) const;
-    QPointF dialCentre() const;
-    void startAiming();
-    void moveAim(QPointF step);
+    void describeRange();
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 
     MainWindowLink& main_;
     BodyTable mirror_;
-    // Where Space or Enter on the dial clicks, twips of Picture2: the
-    // needle's end at the first arrow key, then wherever the arrow keys have
-    // moved it. Only while aiming does the needle show it.
-    QPointF aim_{Shape1.width / 2.0, Shape1.height / 2.0};
-    bool aiming_ = false;
 };

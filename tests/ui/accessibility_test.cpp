@@ -12,6 +12,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "picture_box.h"
 
 namespace {
@@ -34,28 +35,28 @@ TEST(Accessibility, ThePanelReadsInTheOrderOfItsLayoutAndEveryControlHasAName)
     Form1 main(TimerMode::Manual);
     Form2& p = main.panel();
     const Readable expected[] = {
-        {p.Picture1, "ミニマップ", ""},
-        {p.Label3, "位置", ""},
-        {p.itix, "x:", "位置 x"},
-        {p.itiy, "y:", "位置 y"},
-        {p.Label6, "速度", ""},
-        {p.sokx, "x:", "速度 x"},
-        {p.soky, "y:", "速度 y"},
-        {p.List1, "質量一覧", ""},
-        {p.Command6, "ソート", ""},
-        {p.Command2, "重くする", ""},
-        {p.Command3, "軽くする", ""},
-        {p.Command5, "円軌道補正", ""},
-        {p.Picture2, "速度ダイヤル", nullptr},
-        {p.Check1, "重心を画面中央に", ""},
-        {p.Label2, "重心更新", ""},
-        {p.Text1, "重心更新", ""},
-        {p.Label1, "msec毎", ""},
-        {p.Command4[0], "1", nullptr},
-        {p.Command4[1], "10", nullptr},
-        {p.Command4[2], "100", nullptr},
-        {p.Label4, "RANGE", ""},
-        {p.Command1, "閉じる", ""},
+        {p.controls().Picture1, "ミニマップ", ""},
+        {p.controls().Label3, "位置", ""},
+        {p.controls().itix, "x:", "位置 x"},
+        {p.controls().itiy, "y:", "位置 y"},
+        {p.controls().Label6, "速度", ""},
+        {p.controls().sokx, "x:", "速度 x"},
+        {p.controls().soky, "y:", "速度 y"},
+        {p.controls().List1, "質量一覧", ""},
+        {p.controls().Command6, "ソート", ""},
+        {p.controls().Command2, "重くする", ""},
+        {p.controls().Command3, "軽くする", ""},
+        {p.controls().Command5, "円軌道補正", ""},
+        {p.controls().Picture2, "速度ダイヤル", nullptr},
+        {p.controls().Check1, "重心を画面中央に", ""},
+        {p.controls().Label2, "重心更新", ""},
+        {p.controls().Text1, "重心更新", ""},
+        {p.controls().Label1, "msec毎", ""},
+        {p.controls().Command4[0], "1", nullptr},
+        {p.controls().Command4[1], "10", nullptr},
+        {p.controls().Command4[2], "100", nullptr},
+        {p.controls().Label4, "RANGE", ""},
+        {p.controls().Command1, "閉じる", ""},
     };
 
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&p);

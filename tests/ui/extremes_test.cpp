@@ -19,19 +19,19 @@ protected:
     {
         main.panel = &panel;
         for (int k = kFirstSlot; k <= kLastSlot; ++k)
-            panel.List1->addItem("0");
+            panel.controls().List1->addItem("0");
         panel.deleteQuestion = [this](const QString&) {
             ++questions;
             return true;
         };
         main.place(1, kTwoToTheThirtyFirst - 1, 3000, 3000, 0, 0);
-        panel.List1->item(0)->setSelected(true);
+        panel.controls().List1->item(0)->setSelected(true);
         panel.List1_Click();
     }
 
     QRgb minimapAt(double x, double y)
     {
-        return panel.Picture1->drawing().pixel(static_cast<int>(x * 2295 / 7695 / 15),
+        return panel.controls().Picture1->drawing().pixel(static_cast<int>(x * 2295 / 7695 / 15),
                                                static_cast<int>(y * 2175 / 7785 / 15));
     }
 
@@ -44,13 +44,13 @@ TEST_F(HeavyMass, HeavierPastTwoToTheThirtyFirstCountsOnInTheTableAndTheList)
 {
     panel.Command2_Click();
     EXPECT_EQ(main.table.m[1], kTwoToTheThirtyFirst);
-    EXPECT_EQ(panel.List1->item(0)->text(), "2147483648");
+    EXPECT_EQ(panel.controls().List1->item(0)->text(), "2147483648");
 
     panel.Command2_Click();
     panel.Command3_Click();
     panel.Command3_Click();
     EXPECT_EQ(main.table.m[1], kTwoToTheThirtyFirst - 1);
-    EXPECT_EQ(panel.List1->item(0)->text(), "2147483647");
+    EXPECT_EQ(panel.controls().List1->item(0)->text(), "2147483647");
     EXPECT_EQ(questions, 0) << "only a mass of 1 is asked about";
 }
 
@@ -62,7 +62,7 @@ TEST_F(HeavyMass, ABodyRaisedPastTwoToTheThirtyFirstIsWhiteOnTheMinimap)
     panel.Command2_Click();
     ASSERT_EQ(main.table.m[1], kTwoToTheThirtyFirst + 1);
 
-    panel.List1->clearSelection();  // else the marker's green covers it
+    panel.controls().List1->clearSelection();  // else the marker's green covers it
     panel.Timer1_Timer();
     EXPECT_EQ(panel.getm(1), kTwoToTheThirtyFirst + 1);
     EXPECT_EQ(minimapAt(3000, 3000), qRgb(255, 255, 255));
@@ -75,7 +75,7 @@ TEST(Crowd, FiftyBodiesAtOnePointMergeIntoSlotOneInOneTick)
     Form1 main{TimerMode::Manual};
     Form2& panel = main.panel();
     panel.deleteQuestion = [](const QString&) { return true; };
-    panel.List1->item(1)->setSelected(true);
+    panel.controls().List1->item(1)->setSelected(true);
     panel.List1_Click();
     panel.Command3_Click();
     ASSERT_EQ(main.getm(2), 0);
@@ -90,10 +90,10 @@ TEST(Crowd, FiftyBodiesAtOnePointMergeIntoSlotOneInOneTick)
     main.Timer1_Timer();
 
     EXPECT_EQ(main.getm(1), 100 + kLastSlot - 1);
-    EXPECT_EQ(panel.List1->item(0)->text(), "149");
+    EXPECT_EQ(panel.controls().List1->item(0)->text(), "149");
     for (int k = 2; k <= kLastSlot; ++k) {
         EXPECT_EQ(main.getm(k), 0) << "slot " << k;
-        EXPECT_EQ(panel.List1->item(k - 1)->text(), "0") << "row " << k - 1;
+        EXPECT_EQ(panel.controls().List1->item(k - 1)->text(), "0") << "row " << k - 1;
     }
     EXPECT_EQ(main.getmx(1), x) << "bodies at rest, no pull between them";
     EXPECT_EQ(main.drawing().pixelColor(static_cast<int>(x / 15), static_cast<int>(y / 15)),

@@ -38,7 +38,7 @@ protected:
     void press(Qt::MouseButton b, QPoint p) { QTest::mousePress(&f, b, {}, p); }
     void release(Qt::MouseButton b, QPoint p) { QTest::mouseRelease(&f, b, {}, p); }
     void move(QPoint p) { QTest::mouseMove(&f, p); }
-    QString row(int r) { return f.panel().List1->item(r)->text(); }
+    QString row(int r) { return f.panel().controls().List1->item(r)->text(); }
 
     Form1 f{TimerMode::Manual};
 };
@@ -189,7 +189,7 @@ TEST_F(Form1Mouse, ARightClickAloneStillErasesTheLastBandAndRelists)
     QImage crossed = f.drawing();
 
     press(Qt::RightButton, {300, 100});
-    f.panel().List1->item(40)->setText("marker");
+    f.panel().controls().List1->item(40)->setText("marker");
     release(Qt::RightButton, {300, 100});
 
     EXPECT_EQ(row(40), "0");

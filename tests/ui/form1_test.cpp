@@ -25,8 +25,8 @@ QColor toQColor(Rgb c)
 QStringList rows(Form1& f)
 {
     QStringList texts;
-    for (int r = 0; r < f.panel().List1->count(); ++r)
-        texts << f.panel().List1->item(r)->text();
+    for (int r = 0; r < f.panel().controls().List1->count(); ++r)
+        texts << f.panel().controls().List1->item(r)->text();
     return texts;
 }
 
@@ -123,20 +123,20 @@ TEST(Form1, AMergeRewritesTheListWithinTheTickWhileThePanelIsHidden)
     Form1 f(TimerMode::Manual);
     launchAtRest(f, 1000, 1000);
     launchAtRest(f, 1005, 1000);
-    ASSERT_EQ(f.panel().List1->item(2)->text(), "1");
-    ASSERT_EQ(f.panel().List1->item(3)->text(), "1");
+    ASSERT_EQ(f.panel().controls().List1->item(2)->text(), "1");
+    ASSERT_EQ(f.panel().controls().List1->item(3)->text(), "1");
 
     f.Timer1_Timer();
 
     EXPECT_FALSE(f.panel().isVisible());
-    EXPECT_EQ(f.panel().List1->item(2)->text(), "2");
-    EXPECT_EQ(f.panel().List1->item(3)->text(), "0");
+    EXPECT_EQ(f.panel().controls().List1->item(2)->text(), "2");
+    EXPECT_EQ(f.panel().controls().List1->item(3)->text(), "0");
 }
 
 TEST(Form1, ARelistKeepsTheSelectionAndRunsNoSelectionHandler)
 {
     Form1 f(TimerMode::Manual);
-    QListWidget* list = f.panel().List1;
+    QListWidget* list = f.panel().controls().List1;
     list->item(7)->setSelected(true);
     int selectionSignals = 0;
     QObject::connect(list, &QListWidget::itemSelectionChanged, [&] { ++selectionSignals; });
@@ -155,7 +155,7 @@ TEST(Form1, ARelistKeepsTheSelectionOnASlotThatHasJustEmptied)
     // Slot 8 starts at the right edge and leaves the window in the first tick.
     f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 7690, 1000);
     f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, 8690, 1000);
-    QListWidget* list = f.panel().List1;
+    QListWidget* list = f.panel().controls().List1;
     list->item(7)->setSelected(true);
     ASSERT_EQ(list->item(7)->text(), "1");
     int selectionSignals = 0;
@@ -184,7 +184,7 @@ TEST(Form1, ClosingTheMainWindowEndsTheProgramWithThePanelOpen)
     EXPECT_FALSE(f.panel().isVisible());
     EXPECT_FALSE(f.Timer1().isRunning());
     EXPECT_FALSE(f.Timer2().isRunning());
-    EXPECT_FALSE(f.panel().Timer1.isRunning());
+    EXPECT_FALSE(f.panel().refreshTimer().isRunning());
 }
 
 TEST(Form1, TheLiveTimerTicksOnItsOwn)
@@ -208,12 +208,12 @@ TEST(Form1Recentring, EveryTickSwitchesTheRecentringTimerToFollowTheCheckBox)
     f.Timer1_Timer();
     EXPECT_FALSE(f.Timer2().isEnabled()) << "the first tick finds the box unticked";
 
-    f.panel().Check1->setChecked(true);
+    f.panel().controls().Check1->setChecked(true);
     EXPECT_FALSE(f.Timer2().isEnabled());
     f.Timer1_Timer();
     EXPECT_TRUE(f.Timer2().isEnabled());
 
-    f.panel().Check1->setChecked(false);
+    f.panel().controls().Check1->setChecked(false);
     f.Timer1_Timer();
     EXPECT_FALSE(f.Timer2().isEnabled());
 }

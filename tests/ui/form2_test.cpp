@@ -1,4 +1,5 @@
 #include "form2.h"
+#include "velocity_dial.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,14 +41,14 @@ protected:
     QWidget* control(const QString& name)
     {
         std::map<QString, QWidget*> byName{
-            {"Picture1", panel.Picture1}, {"List1", panel.List1},       {"Label3", panel.Label3},
-            {"itix", panel.itix},         {"itiy", panel.itiy},         {"Label6", panel.Label6},
-            {"sokx", panel.sokx},         {"soky", panel.soky},         {"Command6", panel.Command6},
-            {"Command2", panel.Command2}, {"Command3", panel.Command3}, {"Picture2", panel.Picture2},
-            {"Command5", panel.Command5}, {"Check1", panel.Check1},     {"Label2", panel.Label2},
-            {"Text1", panel.Text1},       {"Label1", panel.Label1},     {"Command1", panel.Command1},
-            {"Command4(0)", panel.Command4[0]}, {"Command4(1)", panel.Command4[1]},
-            {"Command4(2)", panel.Command4[2]}, {"Label4", panel.Label4}};
+            {"Picture1", panel.controls().Picture1}, {"List1", panel.controls().List1},       {"Label3", panel.controls().Label3},
+            {"itix", panel.controls().itix},         {"itiy", panel.controls().itiy},         {"Label6", panel.controls().Label6},
+            {"sokx", panel.controls().sokx},         {"soky", panel.controls().soky},         {"Command6", panel.controls().Command6},
+            {"Command2", panel.controls().Command2}, {"Command3", panel.controls().Command3}, {"Picture2", panel.controls().Picture2},
+            {"Command5", panel.controls().Command5}, {"Check1", panel.controls().Check1},     {"Label2", panel.controls().Label2},
+            {"Text1", panel.controls().Text1},       {"Label1", panel.controls().Label1},     {"Command1", panel.controls().Command1},
+            {"Command4(0)", panel.controls().Command4[0]}, {"Command4(1)", panel.controls().Command4[1]},
+            {"Command4(2)", panel.controls().Command4[2]}, {"Label4", panel.controls().Label4}};
         return byName.at(name);
     }
 };
@@ -105,14 +106,14 @@ TEST_F(Panel, AHiddenWindowWithoutTitleBarButtonsLeftOfTheMainWindow)
 
 TEST_F(Panel, StartsWithRangeOneTheBoxUntickedAndTheIntervalBoxDisabledAndRightAligned)
 {
-    EXPECT_EQ(panel.range, 1);
-    EXPECT_EQ(panel.G, 100);
-    EXPECT_FALSE(panel.Check1->isChecked());
-    EXPECT_TRUE(panel.Text1->alignment() & Qt::AlignRight);
-    EXPECT_EQ(panel.List1->count(), 50);
-    EXPECT_EQ(panel.List1->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(panel.Shape1.width, 1575);
-    EXPECT_EQ(panel.Shape1.height, 1575);
+    EXPECT_EQ(panel.dialRange(), 1);
+    EXPECT_EQ(panel.gravity(), 100);
+    EXPECT_FALSE(panel.controls().Check1->isChecked());
+    EXPECT_TRUE(panel.controls().Text1->alignment() & Qt::AlignRight);
+    EXPECT_EQ(panel.controls().List1->count(), 50);
+    EXPECT_EQ(panel.controls().List1->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(panel.dialShape().width, 1575);
+    EXPECT_EQ(panel.dialShape().height, 1575);
 }
 
 class OpenPanel : public Panel {
@@ -127,45 +128,45 @@ protected:
 
 TEST_F(OpenPanel, TheCheckBoxEnablesAndDisablesTheIntervalBox)
 {
-    click(panel.Check1);
-    EXPECT_TRUE(panel.Check1->isChecked());
-    EXPECT_TRUE(panel.Text1->isEnabled());
-    click(panel.Check1);
-    EXPECT_FALSE(panel.Text1->isEnabled());
+    click(panel.controls().Check1);
+    EXPECT_TRUE(panel.controls().Check1->isChecked());
+    EXPECT_TRUE(panel.controls().Text1->isEnabled());
+    click(panel.controls().Check1);
+    EXPECT_FALSE(panel.controls().Text1->isEnabled());
 }
 
 TEST_F(OpenPanel, TheRangeButtonsSwitchTheRangeAndThePressedOneIsDisabled)
 {
-    click(panel.Command4[1]);
-    EXPECT_EQ(panel.range, 10);
-    EXPECT_TRUE(panel.Command4[0]->isEnabled());
-    EXPECT_FALSE(panel.Command4[1]->isEnabled());
-    EXPECT_TRUE(panel.Command4[2]->isEnabled());
+    click(panel.controls().Command4[1]);
+    EXPECT_EQ(panel.dialRange(), 10);
+    EXPECT_TRUE(panel.controls().Command4[0]->isEnabled());
+    EXPECT_FALSE(panel.controls().Command4[1]->isEnabled());
+    EXPECT_TRUE(panel.controls().Command4[2]->isEnabled());
 
-    click(panel.Command4[2]);
-    EXPECT_EQ(panel.range, 100);
-    EXPECT_FALSE(panel.Command4[2]->isEnabled());
+    click(panel.controls().Command4[2]);
+    EXPECT_EQ(panel.dialRange(), 100);
+    EXPECT_FALSE(panel.controls().Command4[2]->isEnabled());
 
-    click(panel.Command4[0]);
-    EXPECT_EQ(panel.range, 1);
-    EXPECT_FALSE(panel.Command4[0]->isEnabled());
-    EXPECT_TRUE(panel.Command4[1]->isEnabled());
-    EXPECT_TRUE(panel.Command4[2]->isEnabled());
+    click(panel.controls().Command4[0]);
+    EXPECT_EQ(panel.dialRange(), 1);
+    EXPECT_FALSE(panel.controls().Command4[0]->isEnabled());
+    EXPECT_TRUE(panel.controls().Command4[1]->isEnabled());
+    EXPECT_TRUE(panel.controls().Command4[2]->isEnabled());
 }
 
 TEST_F(OpenPanel, CloseHidesAndDisablesThePanelAndAppliesTheTypedInterval)
 {
-    click(panel.Check1);
-    panel.Text1->selectAll();
-    QTest::keyClicks(panel.Text1, "500");
-    click(panel.Check1);  // unticked again: the number still applies
-    click(panel.Command1);
+    click(panel.controls().Check1);
+    panel.controls().Text1->selectAll();
+    QTest::keyClicks(panel.controls().Text1, "500");
+    click(panel.controls().Check1);  // unticked again: the number still applies
+    click(panel.controls().Command1);
 
     EXPECT_FALSE(panel.isVisible());
     EXPECT_FALSE(panel.isEnabled());
     EXPECT_EQ(main.Timer2().interval(), 500);
     main.setmenu();
-    EXPECT_EQ(panel.Text1->text(), "500");
+    EXPECT_EQ(panel.controls().Text1->text(), "500");
 }
 
 TEST_F(OpenPanel, TextThatIsNoIntervalKeepsTheOneInForceAndTheNextOpeningShowsIt)
@@ -175,22 +176,22 @@ TEST_F(OpenPanel, TextThatIsNoIntervalKeepsTheOneInForceAndTheNextOpeningShowsIt
     for (std::size_t n = 0; n < std::size(texts); ++n) {
         SCOPED_TRACE(texts[n]);
         main.setmenu();
-        panel.Text1->setText(texts[n]);
+        panel.controls().Text1->setText(texts[n]);
         panel.Command1_Click();
         EXPECT_EQ(main.Timer2().interval(), expected[n]);
         main.setmenu();
-        EXPECT_EQ(panel.Text1->text(), QString::number(expected[n]));
+        EXPECT_EQ(panel.controls().Text1->text(), QString::number(expected[n]));
     }
 }
 
 TEST_F(OpenPanel, ASecondRightClickRewritesTheListAndTheIntervalBox)
 {
-    panel.Text1->setText("777");
-    panel.List1->item(5)->setText("junk");
+    panel.controls().Text1->setText("777");
+    panel.controls().List1->item(5)->setText("junk");
     main.setmenu();
 
-    EXPECT_EQ(panel.Text1->text(), "1000");
-    EXPECT_EQ(panel.List1->item(5)->text(), "0");
+    EXPECT_EQ(panel.controls().Text1->text(), "1000");
+    EXPECT_EQ(panel.controls().List1->item(5)->text(), "0");
     EXPECT_TRUE(panel.isVisible());
 }
 
@@ -202,9 +203,9 @@ TEST_F(OpenPanel, OnlyTheCloseButtonHidesThePanel)
 
 TEST_F(OpenPanel, MovingOverTheDialRecordsThePositionInTwips)
 {
-    QTest::mouseMove(panel.Picture2, QPoint(10, 20));
-    EXPECT_EQ(panel.msx, 150);
-    EXPECT_EQ(panel.msy, 300);
+    QTest::mouseMove(panel.controls().Picture2, QPoint(10, 20));
+    EXPECT_EQ(panel.dialMouse().x(), 150);
+    EXPECT_EQ(panel.dialMouse().y(), 300);
 }
 
 TEST_F(OpenPanel, TheMainWindowKeepsTakingInputWhileThePanelIsOpen)

@@ -171,9 +171,9 @@ void FuzzUser::panelAction()
         break;
     }
     case 9:
-        panel_.Check1->setChecked(!panel_.Check1->isChecked());
+        panel_.controls().Check1->setChecked(!panel_.controls().Check1->isChecked());
         panel_.Check1_Click();
-        check(panel_.Check1->isChecked() ? "tick the check box" : "untick the check box");
+        check(panel_.controls().Check1->isChecked() ? "tick the check box" : "untick the check box");
         break;
     case 10: typeInterval(); break;
     case 11:
@@ -308,14 +308,14 @@ void FuzzUser::selectRow()
             bodies.push_back(k);
     }
     if (choice == 0) {
-        panel_.List1->clearSelection();
+        panel_.controls().List1->clearSelection();
     } else if (choice == 1 && panel_.selectedSlot() != 0) {
         // the selected row clicked again
     } else if (choice == 2 || bodies.empty()) {
-        panel_.List1->item(uniform(0, kLastSlot - 1))->setSelected(true);
+        panel_.controls().List1->item(uniform(0, kLastSlot - 1))->setSelected(true);
     } else {
         int slot = bodies[static_cast<std::size_t>(uniform(0, static_cast<int>(bodies.size()) - 1))];
-        panel_.List1->item(slot - 1)->setSelected(true);
+        panel_.controls().List1->item(slot - 1)->setSelected(true);
     }
     // A pick refreshes the panel, and so does a change of the selection on
     // the way; both copy the table as it is now.
@@ -404,7 +404,7 @@ void FuzzUser::dial()
     panel_.Picture2_MouseMove(0, 0, x, y);
     panel_.Picture2_Click();
     std::ostringstream out;
-    out << "dial click at " << x << ", " << y << " with range " << panel_.range;
+    out << "dial click at " << x << ", " << y << " with range " << panel_.dialRange();
     check(out.str());
 }
 
@@ -427,7 +427,7 @@ void FuzzUser::dialKeys()
 void FuzzUser::typeInterval()
 {
     int which = uniform(0, kIntervalTexts - 1);
-    panel_.Text1->setText(intervalText(which));
+    panel_.controls().Text1->setText(intervalText(which));
     check("type interval text " + std::to_string(which));
 }
 
@@ -538,10 +538,10 @@ std::optional<std::string> FuzzUser::mirrorFault() const
 
 std::optional<std::string> FuzzUser::listFault() const
 {
-    if (panel_.List1->count() != kLastSlot)
-        return "the mass list has " + std::to_string(panel_.List1->count()) + " rows";
+    if (panel_.controls().List1->count() != kLastSlot)
+        return "the mass list has " + std::to_string(panel_.controls().List1->count()) + " rows";
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        QString shown = panel_.List1->item(k - 1)->text();
+        QString shown = panel_.controls().List1->item(k - 1)->text();
         if (shown != QString::number(listed_[k]))
             return "row " + std::to_string(k - 1) + " shows " + shown.toStdString() +
                    ", the last relist gave " + std::to_string(listed_[k]);

@@ -11,6 +11,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "mass_colour.h"
 #include "picture_box.h"
 
@@ -118,15 +119,15 @@ TEST_F(HighDpi, TheMinimapAndTheDialDrawInAlignedBlocks)
     main.setmenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     main.Timer1_Timer();
-    panel.List1->item(1)->setSelected(true);  // the light body: green, its needle drawn
+    panel.controls().List1->item(1)->setSelected(true);  // the light body: green, its needle drawn
     panel.Timer1_Timer();
 
-    QImage minimap = panel.Picture1->grab().toImage();
-    QRect drawingArea = deviceRect(panel.Picture1->contentsRect());
+    QImage minimap = panel.controls().Picture1->grab().toImage();
+    QRect drawingArea = deviceRect(panel.controls().Picture1->contentsRect());
     EXPECT_EQ(brokenBlocks(minimap, drawingArea, notBlack), "");
     EXPECT_EQ(countLit(minimap, drawingArea, notBlack), 2 * kScale * kScale) << "two bodies";
 
-    QImage dial = panel.Picture2->grab().toImage();
+    QImage dial = panel.controls().Picture2->grab().toImage();
     EXPECT_EQ(brokenBlocks(dial, dial.rect(), white), "");
     EXPECT_GT(countLit(dial, dial.rect(), white), 10 * kScale * kScale) << "the needle";
     EXPECT_EQ(panel.grab().size(), QSize(270, 293) * kScale);
@@ -148,9 +149,9 @@ TEST_F(HighDpi, MousePositionsGiveTheSameTwipsAsAtScaleOne)
 
     main.setmenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    QTest::mouseMove(panel.windowHandle(), panel.Picture2->pos() + QPoint(10, 20));
-    EXPECT_EQ(panel.msx, 150);
-    EXPECT_EQ(panel.msy, 300);
+    QTest::mouseMove(panel.windowHandle(), panel.controls().Picture2->pos() + QPoint(10, 20));
+    EXPECT_EQ(panel.dialMouse().x(), 150);
+    EXPECT_EQ(panel.dialMouse().y(), 300);
 }
 
 // The screen here is 400 x 400 logical pixels: the main window cannot fit,

@@ -15,6 +15,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "picture_box.h"
 
 namespace {
@@ -91,7 +92,7 @@ protected:
 
     void select(int slot)
     {
-        panel.List1->item(slot - 1)->setSelected(true);
+        panel.controls().List1->item(slot - 1)->setSelected(true);
         panel.Timer1_Timer();
     }
 
@@ -106,12 +107,12 @@ protected:
     std::string nameOf(const QWidget* w)
     {
         const std::vector<std::pair<const QWidget*, std::string>> names{
-            {panel.List1, "List1"},         {panel.Command6, "Command6"},
-            {panel.Command2, "Command2"},   {panel.Command3, "Command3"},
-            {panel.Command5, "Command5"},   {panel.Check1, "Check1"},
-            {panel.Text1, "Text1"},         {panel.Picture2, "Picture2"},
-            {panel.Command4[0], "Command4(0)"}, {panel.Command4[1], "Command4(1)"},
-            {panel.Command4[2], "Command4(2)"}, {panel.Command1, "Command1"}};
+            {panel.controls().List1, "List1"},         {panel.controls().Command6, "Command6"},
+            {panel.controls().Command2, "Command2"},   {panel.controls().Command3, "Command3"},
+            {panel.controls().Command5, "Command5"},   {panel.controls().Check1, "Check1"},
+            {panel.controls().Text1, "Text1"},         {panel.controls().Picture2, "Picture2"},
+            {panel.controls().Command4[0], "Command4(0)"}, {panel.controls().Command4[1], "Command4(1)"},
+            {panel.controls().Command4[2], "Command4(2)"}, {panel.controls().Command1, "Command1"}};
         for (const auto& [widget, name] : names) {
             if (widget == w)
                 return name;
@@ -127,7 +128,7 @@ protected:
         return {main.getvx(3), main.getvy(3)};
     }
 
-    QRgb dialPixel(int x, int y) { return panel.Picture2->drawing().pixel(x, y); }
+    QRgb dialPixel(int x, int y) { return panel.controls().Picture2->drawing().pixel(x, y); }
 
     Form1 main{TimerMode::Manual};
     Form2& panel = main.panel();
@@ -136,9 +137,9 @@ protected:
 TEST_F(PanelKeys, TabWalksTheControlsInTheOrderOfTheLayout)
 {
     // Every control enabled, so that the whole chain shows.
-    panel.Check1->click();
-    panel.Command4[0]->setEnabled(true);
-    panel.List1->setFocus();
+    panel.controls().Check1->click();
+    panel.controls().Command4[0]->setEnabled(true);
+    panel.controls().List1->setFocus();
 
     std::vector<std::string> walked;
     for (int n = 0; n < 12; ++n) {
@@ -155,18 +156,18 @@ TEST_F(PanelKeys, TabWalksTheControlsInTheOrderOfTheLayout)
 TEST_F(PanelKeys, EnterClicksTheFocusedButtonAndTicksTheFocusedBox)
 {
     select(1);
-    press(panel.Command2, Qt::Key_Return);
+    press(panel.controls().Command2, Qt::Key_Return);
     EXPECT_EQ(main.getm(1), 101);
-    press(panel.Command2, Qt::Key_Enter, Qt::KeypadModifier);
+    press(panel.controls().Command2, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(main.getm(1), 102);
-    press(panel.Command2, Qt::Key_Return, Qt::ControlModifier);
+    press(panel.controls().Command2, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(main.getm(1), 102) << "Ctrl+Return is no click";
 
-    press(panel.Check1, Qt::Key_Return);
-    EXPECT_TRUE(panel.Check1->isChecked());
-    EXPECT_TRUE(panel.Text1->isEnabled());
+    press(panel.controls().Check1, Qt::Key_Return);
+    EXPECT_TRUE(panel.controls().Check1->isChecked());
+    EXPECT_TRUE(panel.controls().Text1->isEnabled());
 
-    press(panel.Command1, Qt::Key_Return);
+    press(panel.controls().Command1, Qt::Key_Return);
     EXPECT_FALSE(panel.isVisible());
 }
 
@@ -182,15 +183,15 @@ TEST_F(PanelKeys, ArrowsAimTheDialAndSpaceSetsTheVelocityAClickThereWould)
     ASSERT_EQ(main.getvx(3), 0);
 
     for (int n = 0; n < 3; ++n)
-        press(panel.Picture2, Qt::Key_Right, Qt::ShiftModifier);
-    press(panel.Picture2, Qt::Key_Right);
-    press(panel.Picture2, Qt::Key_Up);
-    press(panel.Picture2, Qt::Key_Up);
+        press(panel.controls().Picture2, Qt::Key_Right, Qt::ShiftModifier);
+    press(panel.controls().Picture2, Qt::Key_Right);
+    press(panel.controls().Picture2, Qt::Key_Up);
+    press(panel.controls().Picture2, Qt::Key_Up);
     EXPECT_EQ(main.getvx(3), 0) << "aiming alone changes nothing";
     EXPECT_EQ(dialPixel(52 + 31, 52 - 2), qRgb(255, 255, 255)) << "the needle's end at the aim";
     EXPECT_EQ(dialPixel(52, 52), qRgb(255, 255, 255)) << "the needle's centre end";
 
-    press(panel.Picture2, Qt::Key_Space);
+    press(panel.controls().Picture2, Qt::Key_Space);
     EXPECT_DOUBLE_EQ(main.getvx(3), expected.x());
     EXPECT_DOUBLE_EQ(main.getvy(3), expected.y());
 }
@@ -206,17 +207,17 @@ TEST_F(PanelKeys, TheAimStartsAtTheVelocityAndOutlastsARefresh)
     ASSERT_EQ(dialPixel(73, 52), white) << "the needle's end at 0.4";
     ASSERT_NE(dialPixel(74, 52), white);
 
-    press(panel.Picture2, Qt::Key_Right);
+    press(panel.controls().Picture2, Qt::Key_Right);
     EXPECT_EQ(dialPixel(74, 52), white) << "the aim one pixel further";
     panel.Timer1_Timer();
     EXPECT_EQ(dialPixel(74, 52), white) << "the refresh kept the aim";
 
-    panel.List1->setFocus();
+    panel.controls().List1->setFocus();
     EXPECT_NE(dialPixel(74, 52), white) << "without the focus the needle shows the velocity";
     EXPECT_EQ(dialPixel(73, 52), white);
 
-    press(panel.Picture2, Qt::Key_Right);
-    press(panel.Picture2, Qt::Key_Space);
+    press(panel.controls().Picture2, Qt::Key_Right);
+    press(panel.controls().Picture2, Qt::Key_Space);
     EXPECT_NEAR(main.getvx(3), 0.4 + 2.0 * 15 / 1575, 1e-12);
     EXPECT_NEAR(main.getvy(3), 0, 1e-12);
 }
@@ -228,9 +229,9 @@ TEST_F(PanelKeys, AfterAMouseClickTheNeedleShowsTheVelocityAsBefore)
     main.Form_MouseDown(Qt::LeftButton, {}, 3000, 3000);
     main.Form_MouseUp(Qt::LeftButton, {}, 3000, 3000);
     select(3);
-    QTest::mouseMove(panel.Picture2, QPoint(82, 52));
-    QTest::mouseClick(panel.Picture2, Qt::LeftButton, {}, QPoint(82, 52));
-    ASSERT_TRUE(panel.Picture2->hasFocus());
+    QTest::mouseMove(panel.controls().Picture2, QPoint(82, 52));
+    QTest::mouseClick(panel.controls().Picture2, Qt::LeftButton, {}, QPoint(82, 52));
+    ASSERT_TRUE(panel.controls().Picture2->hasFocus());
     ASSERT_DOUBLE_EQ(main.getvx(3), 2 * (82 * 15 - 787.5) / 1575);
 
     panel.Command4_Click(1);
@@ -244,14 +245,14 @@ TEST_F(PanelKeys, AfterAMouseClickTheNeedleShowsTheVelocityAsBefore)
 TEST_F(PanelKeys, TheDialShowsWhenItHasTheFocus)
 {
     auto cornerOfDial = [&] {
-        QImage shot = panel.Picture2->grab().toImage();
+        QImage shot = panel.controls().Picture2->grab().toImage();
         return shot.pixelColor(shot.width() - 1, shot.height() - 1);
     };
-    QColor highlight = panel.Picture2->palette().color(QPalette::Highlight);
+    QColor highlight = panel.controls().Picture2->palette().color(QPalette::Highlight);
 
-    panel.Picture2->setFocus();
+    panel.controls().Picture2->setFocus();
     EXPECT_EQ(cornerOfDial(), highlight);
-    panel.Command1->setFocus();
+    panel.controls().Command1->setFocus();
     EXPECT_NE(cornerOfDial(), highlight);
 }
 
@@ -262,16 +263,16 @@ TEST_F(PanelKeys, TheAimStaysOnTheDialsPictureAndEnterAppliesIt)
     select(3);
     panel.Command4_Click(1);
     for (int n = 0; n < 20; ++n) {
-        press(panel.Picture2, Qt::Key_Left, Qt::ShiftModifier);
-        press(panel.Picture2, Qt::Key_Down, Qt::ShiftModifier);
+        press(panel.controls().Picture2, Qt::Key_Left, Qt::ShiftModifier);
+        press(panel.controls().Picture2, Qt::Key_Down, Qt::ShiftModifier);
     }
     EXPECT_EQ(dialPixel(0, 112), qRgb(255, 255, 255)) << "the aim in the bottom left pixel";
 
-    press(panel.Picture2, Qt::Key_Enter, Qt::KeypadModifier);
+    press(panel.controls().Picture2, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_DOUBLE_EQ(main.getvx(3), -10) << "the left edge is the rim's distance away";
     EXPECT_DOUBLE_EQ(main.getvy(3), 2 * 10 * (1680 - 787.5) / 1575);
-    EXPECT_EQ(panel.msx, 0);
-    EXPECT_EQ(panel.msy, 1680);
+    EXPECT_EQ(panel.dialMouse().x(), 0);
+    EXPECT_EQ(panel.dialMouse().y(), 1680);
 }
 
 }  // namespace

@@ -38,13 +38,13 @@ protected:
 
     void select(int slot)
     {
-        panel.List1->item(slot - 1)->setSelected(true);
+        panel.controls().List1->item(slot - 1)->setSelected(true);
         panel.Timer1_Timer();
     }
 
     // A row text that no rewrite of the list would produce.
-    void markList() { panel.List1->item(40)->setText("marker"); }
-    bool listRewritten() { return panel.List1->item(40)->text() != "marker"; }
+    void markList() { panel.controls().List1->item(40)->setText("marker"); }
+    bool listRewritten() { return panel.controls().List1->item(40)->text() != "marker"; }
 
     QColor pixelAtTwips(double x, double y)
     {
@@ -82,7 +82,7 @@ TEST_F(MassEditing, HeavierAddsOneAndAtHundredTheBodyIsDrawnWhite)
         panel.Command2_Click();
 
     EXPECT_EQ(main.getm(3), 100);
-    EXPECT_EQ(panel.List1->item(2)->text(), "100");
+    EXPECT_EQ(panel.controls().List1->item(2)->text(), "100");
     main.Timer1_Timer();
     EXPECT_EQ(pixelAtTwips(1500, 1500), QColor(Qt::white));
 }
@@ -124,7 +124,7 @@ TEST_F(MassEditing, LighterAtOneAnsweredYesErasesTheBodyWhereItIsNowAndEmptiesTh
     panel.Command3_Click();
 
     EXPECT_EQ(main.getm(3), 0);
-    EXPECT_EQ(panel.List1->item(2)->text(), "0");
+    EXPECT_EQ(panel.controls().List1->item(2)->text(), "0");
     EXPECT_EQ(pixelAtTwips(x, 1500), QColor(Qt::black));
 }
 
@@ -193,7 +193,7 @@ TEST_F(MassEditing, YesAtMirrorMassOneEmptiesABodyTheTableHasSinceMergedToTwo)
 
     EXPECT_EQ(questions, 1) << "the mirror's mass 1 asks";
     EXPECT_EQ(main.getm(3), 0);
-    EXPECT_EQ(panel.List1->item(2)->text(), "0");
+    EXPECT_EQ(panel.controls().List1->item(2)->text(), "0");
 }
 
 TEST_F(MassEditing, AnEditStartsFromTheMirrorNotFromAMergeSinceTheLastRefresh)
@@ -209,7 +209,7 @@ TEST_F(MassEditing, AnEditStartsFromTheMirrorNotFromAMergeSinceTheLastRefresh)
     panel.Command2_Click();
 
     EXPECT_EQ(main.getm(3), 2) << "the mirror's mass 1, plus 1";
-    EXPECT_EQ(panel.List1->item(3)->text(), "0") << "the list shows the mirror";
+    EXPECT_EQ(panel.controls().List1->item(3)->text(), "0") << "the list shows the mirror";
 }
 
 TEST_F(MassEditing, SortOrdersTheSlotsKeepsTheSelectedRowAndResetsTheIntervalBox)
@@ -220,17 +220,17 @@ TEST_F(MassEditing, SortOrdersTheSlotsKeepsTheSelectedRowAndResetsTheIntervalBox
     for (int n = 0; n < 4; ++n)
         panel.Command2_Click();  // slot 4 now mass 5
     main.setmenu();
-    panel.Text1->setText("1234");
+    panel.controls().Text1->setText("1234");
 
-    QTest::mouseClick(panel.Command6, Qt::LeftButton);
+    QTest::mouseClick(panel.controls().Command6, Qt::LeftButton);
 
     QStringList firstRows;
     for (int r = 0; r < 4; ++r)
-        firstRows << panel.List1->item(r)->text();
+        firstRows << panel.controls().List1->item(r)->text();
     EXPECT_EQ(firstRows, (QStringList{"100", "5", "1", "1"}));
     EXPECT_EQ(main.getmx(2), 3000);
     EXPECT_EQ(panel.selectedSlot(), 4);
-    EXPECT_EQ(panel.Text1->text(), "1000");
+    EXPECT_EQ(panel.controls().Text1->text(), "1000");
 }
 
 TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
@@ -238,7 +238,7 @@ TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
     Form1 main{TimerMode::Manual};
     Form2& panel = main.panel();
     main.setmenu();
-    panel.List1->item(1)->setSelected(true);
+    panel.controls().List1->item(1)->setSelected(true);
     panel.Timer1_Timer();
 
     QString seenText, seenTitle;
@@ -267,7 +267,7 @@ TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
             w->close();
     });
 
-    QTest::mouseClick(panel.Command3, Qt::LeftButton);
+    QTest::mouseClick(panel.controls().Command3, Qt::LeftButton);
 
     EXPECT_EQ(seenText, kDeletePrompt);
     EXPECT_EQ(seenTitle, QApplication::applicationName());

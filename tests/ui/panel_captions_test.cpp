@@ -68,15 +68,15 @@ TEST(PanelCaptions, EveryCaptionShowsInFull)
     std::vector<Caption> captions;
     // The read-outs are left out: they show numbers, and the layout lets the
     // list cover their right parts.
-    for (QLabel* l : {panel.Label3, panel.Label6, panel.Label2, panel.Label1, panel.Label4})
+    for (QLabel* l : {panel.controls().Label3, panel.controls().Label6, panel.controls().Label2, panel.controls().Label1, panel.controls().Label4})
         captions.push_back({l, l->text(), l->contentsRect(), l->alignment()});
-    for (QPushButton* b : {panel.Command6, panel.Command2, panel.Command3, panel.Command5,
-                           panel.Command1, panel.Command4[0], panel.Command4[1],
-                           panel.Command4[2]})
+    for (QPushButton* b : {panel.controls().Command6, panel.controls().Command2, panel.controls().Command3, panel.controls().Command5,
+                           panel.controls().Command1, panel.controls().Command4[0], panel.controls().Command4[1],
+                           panel.controls().Command4[2]})
         captions.push_back(
             {b, b->text(), buttonTextArea(b, QStyle::SE_PushButtonContents), Qt::AlignCenter});
-    captions.push_back({panel.Check1, panel.Check1->text(),
-                        buttonTextArea(panel.Check1, QStyle::SE_CheckBoxContents),
+    captions.push_back({panel.controls().Check1, panel.controls().Check1->text(),
+                        buttonTextArea(panel.controls().Check1, QStyle::SE_CheckBoxContents),
                         Qt::AlignLeft | Qt::AlignVCenter});
 
     for (const Caption& c : captions) {

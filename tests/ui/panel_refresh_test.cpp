@@ -6,6 +6,7 @@
 
 #include "fake_main.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "mass_colour.h"
 #include "picture_box.h"
 #include "recording_canvas.h"
@@ -23,19 +24,19 @@ protected:
     {
         main.panel = &panel;
         for (int k = kFirstSlot; k <= kLastSlot; ++k)
-            panel.List1->addItem("0");
+            panel.controls().List1->addItem("0");
     }
 
-    void select(int slot) { panel.List1->item(slot - 1)->setSelected(true); }
+    void select(int slot) { panel.controls().List1->item(slot - 1)->setSelected(true); }
 
     // Where a body at (x, y) twips of the main window lands on the minimap.
     QRgb minimapAt(double x, double y)
     {
-        return panel.Picture1->drawing().pixel(static_cast<int>(x * 2295 / 7695 / 15),
+        return panel.controls().Picture1->drawing().pixel(static_cast<int>(x * 2295 / 7695 / 15),
                                                static_cast<int>(y * 2175 / 7785 / 15));
     }
 
-    QRgb dialAt(int x, int y) { return panel.Picture2->drawing().pixel(x, y); }
+    QRgb dialAt(int x, int y) { return panel.controls().Picture2->drawing().pixel(x, y); }
 
     FakeMain main;
     Form2 panel{nullptr, main, TimerMode::Manual};
@@ -71,10 +72,10 @@ TEST_F(PanelRefresh, TheMinimapShowsEveryBodyInItsMassColourAndTheSelectedOneGre
     EXPECT_EQ(minimapAt(1000, 1000), qRgb(0, 200, 0));
     EXPECT_EQ(minimapAt(6000, 7000), rgb(massColour(1)));
 
-    panel.List1->clearSelection();
+    panel.controls().List1->clearSelection();
     panel.Timer1_Timer();
     EXPECT_EQ(minimapAt(1000, 1000), rgb(massColour(50)));
-    EXPECT_EQ(panel.Picture1->drawing().pixel(100, 10), qRgba(0, 0, 0, 0)) << "cleared each time";
+    EXPECT_EQ(panel.controls().Picture1->drawing().pixel(100, 10), qRgba(0, 0, 0, 0)) << "cleared each time";
 }
 
 TEST_F(PanelRefresh, AHigherSlotAtTheSamePlaceCoversTheSelectedGreen)
@@ -103,10 +104,10 @@ TEST_F(PanelRefresh, TheReadoutsRoundDownToWholeTwipsAndHundredthsOfATwipPerTick
     for (const ReadoutCase& c : cases) {
         main.place(6, 1, c.x, c.y, c.vx, c.vy);
         panel.Timer1_Timer();
-        EXPECT_EQ(panel.itix->text(), c.itix);
-        EXPECT_EQ(panel.itiy->text(), c.itiy);
-        EXPECT_EQ(panel.sokx->text(), c.sokx);
-        EXPECT_EQ(panel.soky->text(), c.soky);
+        EXPECT_EQ(panel.controls().itix->text(), c.itix);
+        EXPECT_EQ(panel.controls().itiy->text(), c.itiy);
+        EXPECT_EQ(panel.controls().sokx->text(), c.sokx);
+        EXPECT_EQ(panel.controls().soky->text(), c.soky);
     }
 }
 
@@ -115,8 +116,8 @@ TEST_F(PanelRefresh, WithNoRowSelectedTheReadoutsShowSlotZeroOfTheMirror)
     main.place(1, 100, 3000, 3000, 2, 2);
     panel.Timer1_Timer();
 
-    EXPECT_EQ(panel.itix->text(), "0");
-    EXPECT_EQ(panel.soky->text(), "0");
+    EXPECT_EQ(panel.controls().itix->text(), "0");
+    EXPECT_EQ(panel.controls().soky->text(), "0");
 }
 
 TEST_F(PanelRefresh, AVelocityTheDialStoredWithNoRowSelectedStaysOnShow)
@@ -126,8 +127,8 @@ TEST_F(PanelRefresh, AVelocityTheDialStoredWithNoRowSelectedStaysOnShow)
     main.place(1, 100, 3000, 3000, 2, 2);
     panel.Timer1_Timer();
 
-    EXPECT_EQ(panel.sokx->text(), "1");
-    EXPECT_EQ(panel.soky->text(), "0");
+    EXPECT_EQ(panel.controls().sokx->text(), "1");
+    EXPECT_EQ(panel.controls().soky->text(), "0");
     EXPECT_EQ(dialAt(103, 52), qRgb(255, 255, 255)) << "the needle reaches the rim";
 }
 
@@ -138,8 +139,8 @@ TEST_F(PanelRefresh, ASelectedEmptySlotShowsNoGreenButTheTablesLeftoverValues)
     panel.Timer1_Timer();
 
     EXPECT_EQ(minimapAt(1000, 1000), qRgba(0, 0, 0, 0));
-    EXPECT_EQ(panel.itix->text(), "1000");
-    EXPECT_EQ(panel.sokx->text(), "1");
+    EXPECT_EQ(panel.controls().itix->text(), "1000");
+    EXPECT_EQ(panel.controls().sokx->text(), "1");
     EXPECT_EQ(dialAt(103, 52), qRgb(255, 255, 255));
 }
 
@@ -163,12 +164,12 @@ TEST_F(PanelRefresh, SelectingARowRefreshesAtOnce)
     main.place(3, 1, 1000, 1000, 0, 0);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    QRect row = panel.List1->visualItemRect(panel.List1->item(2));
-    QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, row.center());
+    QRect row = panel.controls().List1->visualItemRect(panel.controls().List1->item(2));
+    QTest::mouseClick(panel.controls().List1->viewport(), Qt::LeftButton, {}, row.center());
 
     EXPECT_EQ(panel.selectedSlot(), 3);
     EXPECT_EQ(minimapAt(1000, 1000), qRgb(0, 200, 0));
-    EXPECT_EQ(panel.itix->text(), "1000");
+    EXPECT_EQ(panel.controls().itix->text(), "1000");
 }
 
 TEST_F(PanelRefresh, ClickingTheSelectedRowAgainShowsFreshValues)
@@ -176,21 +177,21 @@ TEST_F(PanelRefresh, ClickingTheSelectedRowAgainShowsFreshValues)
     main.place(3, 1, 1000, 1000, 0, 0);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    QRect row = panel.List1->visualItemRect(panel.List1->item(2));
-    QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, row.center());
+    QRect row = panel.controls().List1->visualItemRect(panel.controls().List1->item(2));
+    QTest::mouseClick(panel.controls().List1->viewport(), Qt::LeftButton, {}, row.center());
     main.place(3, 1, 2000, 1000, 0.5, 0);
 
-    QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseClick(panel.controls().List1->viewport(), Qt::LeftButton, {}, row.center());
 
-    EXPECT_EQ(panel.itix->text(), "2000");
-    EXPECT_EQ(panel.sokx->text(), "0.5");
+    EXPECT_EQ(panel.controls().itix->text(), "2000");
+    EXPECT_EQ(panel.controls().sokx->text(), "0.5");
     EXPECT_EQ(panel.getmx(3), 2000);
 }
 
 TEST_F(PanelRefresh, TheRefreshTimerRunsEverySecondFromCreation)
 {
-    EXPECT_TRUE(panel.Timer1.isEnabled());
-    EXPECT_EQ(panel.Timer1.interval(), 1000);
+    EXPECT_TRUE(panel.refreshTimer().isEnabled());
+    EXPECT_EQ(panel.refreshTimer().interval(), 1000);
 }
 
 }  // namespace

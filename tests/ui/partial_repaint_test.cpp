@@ -68,7 +68,7 @@ TEST(PartialRepaint, ThePanelShowsAllItsPictureBoxesDrewAfterEachRefresh)
     Form1 f(TimerMode::Manual);
     Form2& panel = f.panel();
     panel.open();
-    panel.List1->setCurrentRow(1);
+    panel.controls().List1->setCurrentRow(1);
     QCoreApplication::processEvents();
     for (int tick = 0; tick < 3; ++tick) {
         for (int k = 0; k < 40; ++k)

@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "picture_box.h"
 
 namespace {
@@ -21,8 +22,8 @@ TEST(Teardown, TheWindowsGoWhileTheDialHasTheKeyboardFocus)
     main->setmenu();
     panel.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
-    panel.Picture2->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), panel.Picture2);
+    panel.controls().Picture2->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), panel.controls().Picture2);
 
     main.reset();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "accessible_factory.h"
+
 // Widget tests run headless; one application object serves them all. A
 // build of them for a high-DPI screen names its scale factor.
 int main(int argc, char** argv)
@@ -14,5 +16,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    installAccessibleFactory();
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "velocity_dial.h"
 #include "picture_box.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
 
     void select(int slot)
     {
-        panel.List1->item(slot - 1)->setSelected(true);
+        panel.controls().List1->item(slot - 1)->setSelected(true);
         panel.Timer1_Timer();
     }
 
@@ -37,12 +38,12 @@ protected:
         select(1);
         panel.deleteQuestion = [](const QString&) { return true; };
         for (int slot : {1, 2}) {
-            panel.List1->item(slot - 1)->setSelected(true);
+            panel.controls().List1->item(slot - 1)->setSelected(true);
             panel.Timer1_Timer();
             while (panel.getm(slot) > 0)
                 panel.Command3_Click();
         }
-        panel.List1->clearSelection();
+        panel.controls().List1->clearSelection();
     }
 
     Form1 main{TimerMode::Manual};
@@ -79,11 +80,11 @@ TEST_F(VelocityEditing, ADialClickDrawsTheNeedleToThePointClicked)
 {
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    QTest::mouseMove(panel.Picture2, QPoint(100, 52));
-    QTest::mouseClick(panel.Picture2, Qt::LeftButton, {}, QPoint(100, 52));
+    QTest::mouseMove(panel.controls().Picture2, QPoint(100, 52));
+    QTest::mouseClick(panel.controls().Picture2, Qt::LeftButton, {}, QPoint(100, 52));
 
-    EXPECT_EQ(panel.Picture2->drawing().pixel(90, 52), qRgb(255, 255, 255));
-    EXPECT_EQ(panel.Picture2->drawing().pixel(53, 52), qRgb(255, 255, 255));
+    EXPECT_EQ(panel.controls().Picture2->drawing().pixel(90, 52), qRgb(255, 255, 255));
+    EXPECT_EQ(panel.controls().Picture2->drawing().pixel(53, 52), qRgb(255, 255, 255));
 }
 
 TEST_F(VelocityEditing, WithNoRowSelectedTheDialWritesSlotZeroOnly)
@@ -180,7 +181,7 @@ TEST_F(VelocityEditing, ACorrectionForNoRowOrAnEmptySlotChangesNoBodysVelocity)
     for (int slot : {0, 7}) {
         SCOPED_TRACE(slot);
         if (slot == 0)
-            panel.List1->clearSelection();
+            panel.controls().List1->clearSelection();
         else
             select(slot);
         BodyTable before;

@@ -1,0 +1,131 @@
+#include "velocity_dial.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAccessible>
+
+#include "canvas.h"
+#include "geometry.h"
+#include "keys.h"
+
+namespace {
+
+QString spoken(double value)
+{
+    return QString::number(value + 0.0, 'g', 3);
+}
+
+}  // namespace
+
+VelocityDial::VelocityDial(QWidget* parent, QPoint topLeftTwips, CircleShape shape)
+    : PictureBox(parent, twipsRect(topLeftTwips.x(), topLeftTwips.y(), kSize, kSize),
+                 {.background = {}, .border = false, .disc = shape}),
+      shape_(shape),
+      aim_(centre())
+{
+    // Unlike the minimap, the dial takes the focus: its keys aim and click.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QPointF VelocityDial::centre() const
+{
+    return {shape_.width / 2.0, shape_.height / 2.0};
+}
+
+QPointF VelocityDial::needleEnd() const
+{
+    InForce now = inForce();
+    double dx = now.velocity.vx * shape_.width / 2 / now.range;
+    double dy = now.velocity.vy * shape_.height / 2 / now.range;
+    return centre() + QPointF(dx, dy);
+}
+
+void VelocityDial::showNeedle()
+{
+    showNeedleTo(aiming_ ? aim_ : needleEnd());
+}
+
+// The dial shows one needle at a time, from the given end to the centre.
+void VelocityDial::showNeedleTo(QPointF end)
+{
+    clear();
+    QPointF c = centre();
+    line(end.x(), end.y(), c.x(), c.y(), kWhite);
+}
+
+Velocity VelocityDial::velocityAt(QPointF point) const
+{
+    int range = inForce().range;
+    double w = shape_.width;
+    return {2 * (range * (point.x() - centre().x()) / w),
+            2 * (range * (point.y() - centre().y()) / w)};
+}
+
+VelocityDial::Key VelocityDial::keyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (std::optional<QPointF> step = arrowStep(key, modifiers)) {
+        startAiming();
+        moveAim(*step);
+        readingChanged();
+        return Key::Aimed;
+    }
+    if (key != Qt::Key_Space && !isEnterKey(key))
+        return Key::NotMine;
+    startAiming();
+    return Key::Applied;
+}
+
+// The keyboard starts from the velocity in force, as the needle shows it,
+// and aims until the aim is applied or the dial loses the focus.
+void VelocityDial::startAiming()
+{
+    if (aiming_)
+        return;
+    QPointF end = needleEnd();
+    // A velocity that is no number points nowhere: the aim starts at rest.
+    aim_ = std::isnan(end.x()) || std::isnan(end.y()) ? centre() : end;
+    aiming_ = true;
+}
+
+void VelocityDial::stopAiming()
+{
+    aiming_ = false;
+}
+
+// The aim stays on the picture, as the mouse must for a click.
+void VelocityDial::moveAim(QPointF step)
+{
+    constexpr double farthest = kSize - kTwipsPerPixel;
+    aim_ = QPointF(std::clamp(aim_.x() + step.x(), 0.0, farthest),
+                   std::clamp(aim_.y() + step.y(), 0.0, farthest));
+    showNeedleTo(aim_);
+}
+
+Velocity VelocityDial::shownVelocity() const
+{
+    return aiming_ ? velocityAt(aim_) : inForce().velocity;
+}
+
+double VelocityDial::speed() const
+{
+    Velocity v = shownVelocity();
+    return std::hypot(v.vx, v.vy);
+}
+
+QString VelocityDial::reading() const
+{
+    InForce now = inForce();
+    Velocity v = shownVelocity();
+    return QStringLiteral("%1 x %2 y %3、範囲 %4")
+        .arg(aiming_ ? QStringLiteral("狙い") : QStringLiteral("速度"), spoken(v.vx),
+             spoken(v.vy), QString::number(now.range));
+}
+
+void VelocityDial::readingChanged()
+{
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessibleValueChangeEvent valued(this, speed());
+    QAccessible::updateAccessibility(&valued);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLineEdit;
+
+// A one-line text box as a screen reader reads it. Qt 6.4's own interface
+// for it never returns from a word or sentence query at the end of the text
+// (its boundary search loops there), and screen readers ask exactly that
+// when the caret sits at the end; this one answers such a query with the
+// word or sentence that ends the text and leaves every other query to Qt.
+class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                         int* startOffset, int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    QLineEdit& edit() const;
+    // Screen readers name the caret -2 and the end -1.
+    int resolved(int offset) const;
+};
