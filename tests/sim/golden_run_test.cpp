@@ -21,11 +21,11 @@
 // then update the expected text on purpose, from the failure message, and
 // say in the commit why the trajectory had to change.
 //
-// The run uses only +, -, *, / and sqrt, which IEEE 754 rounds exactly the
-// same everywhere, and the build neither contracts a * b + c into one fused
-// step nor reorders sums (no -ffast-math; ISO C++ mode leaves
-// -ffp-contract off), so every optimisation level and the sanitizer build
-// give the same bits.
+// The run uses only +, -, *, / and sqrt, which IEEE 754 rounds the same
+// everywhere, and the core is built so that a * b + c is never fused into
+// one step (-ffp-contract=off, in sim/CMakeLists.txt) and sums are never
+// reordered (no -ffast-math), so every optimisation level, the sanitizer
+// build and a build for a processor with FMA give the same bits.
 namespace {
 
 constexpr Extent kWindow{7695, 7785};
