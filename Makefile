@@ -1,7 +1,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize bench screenshots clean package package-check
+.PHONY: all deps configure configure-program build program run test sanitize bench screenshots clean
+.PHONY: package package-check
 .PHONY: measure
 
 all: build
@@ -9,13 +10,26 @@ all: build
 deps:
 	./scripts/install-deps
 
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# With the tests and the benchmarks, which everything but `make run` needs.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE) -DVELTRISA_TESTS=ON
+
+# A folder that `make run` sets up first leaves the tests out, which only
+# saves looking for their tools; the first target that needs them turns them
+# on for good, and the program's own build is the same either way.
+configure-program: deps
+	if [ -f $(BUILD)/CMakeCache.txt ]; then $(CONFIGURE); else $(CONFIGURE) -DVELTRISA_TESTS=OFF; fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and what it links, nothing else.
+program: configure-program
+	cmake --build $(BUILD) -j $(JOBS) --target veltrisa
+
+run: program
 	./$(BUILD)/app/veltrisa
 
 test: build
@@ -36,14 +50,17 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tick_bench
 	./$(BUILD)/bench/tick_bench
 
 # The program against a bare Qt window, side by side under Xvfb; prints figures.
-measure: build
+measure: configure
+	cmake --build $(BUILD) -j $(JOBS) --target veltrisa_measure
 	./$(BUILD)/bench/veltrisa_measure
 
-screenshots: build
+screenshots: configure
+	cmake --build $(BUILD) -j $(JOBS) --target veltrisa_screenshots
 	./$(BUILD)/tests/e2e/veltrisa_screenshots docs
 
 clean:

@@ -3,7 +3,8 @@
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    // The build hands over the sizes listed in data/icons/sizes.txt.
+    for (int size : {VELTRISA_ICON_SIZES})
         icon.addFile(QStringLiteral(":/icons/veltrisa-%1.png").arg(size), QSize(size, size));
     return icon;
 }

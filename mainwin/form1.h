@@ -64,6 +64,8 @@ public:
 
     const QImage& drawing() const { return surface_.image(); }
     const LaunchGesture& gesture() const { return gesture_; }
+    // The whole body table at once, for reading.
+    const BodyTable& table() const { return table_; }
 
     int G = 0;
     double gx = 0;   // offset of the centre of gravity from the window centre

@@ -7,12 +7,24 @@
 
 #include <sys/prctl.h>
 
+namespace {
+
+// An X server clears up within a few milliseconds of SIGTERM; this bound
+// only keeps a hung one from holding up the run.
+constexpr int kTerminateTimeoutMs = 5000;
+
+}  // namespace
+
 ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
-                           const QProcessEnvironment& environment)
+                           const QProcessEnvironment& environment, Ending ending)
+    : ending_(ending)
 {
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // The kernel sends this signal when the thread that started the child
+    // ends, which in these single-threaded runs is the run itself.
+    const int deathSignal = ending == Ending::Terminate ? SIGTERM : SIGKILL;
+    process_.setChildProcessModifier([deathSignal] { prctl(PR_SET_PDEATHSIG, deathSignal); });
     process_.start(program, arguments);
     if (!process_.waitForStarted())
         throw std::runtime_error("cannot start " + program.toStdString() + ": " +
@@ -21,6 +33,13 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
 
 ChildProcess::~ChildProcess()
 {
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    if (ending_ == Ending::Terminate) {
+        process_.terminate();
+        if (process_.waitForFinished(kTerminateTimeoutMs))
+            return;
+    }
     process_.kill();
     process_.waitForFinished();
 }

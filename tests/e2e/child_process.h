@@ -10,13 +10,23 @@
 #include <QStringList>
 
 // A helper program that must not outlive the run that started it: it is
-// killed when this object goes, and by the kernel should the run itself die
+// ended when this object goes, and by the kernel should the run itself die
 // first (a crash, or a test timeout that kills the test binary).
 class ChildProcess {
 public:
+    // How the program is ended when it has not ended by itself.
+    enum class Ending {
+        // SIGKILL: for the program under test, which has had its chance to
+        // close as a user closes it.
+        Kill,
+        // SIGTERM, waited for: for an X server, which then removes its
+        // socket and lock file in /tmp; SIGKILL only if it does not end.
+        Terminate,
+    };
+
     // Throws std::runtime_error when the program does not start.
     ChildProcess(const QString& program, const QStringList& arguments,
-                 const QProcessEnvironment& environment);
+                 const QProcessEnvironment& environment, Ending ending = Ending::Kill);
     ~ChildProcess();
 
     ChildProcess(const ChildProcess&) = delete;
@@ -40,4 +50,5 @@ public:
 
 private:
     QProcess process_;
+    Ending ending_;
 };

@@ -116,7 +116,8 @@ TEST_F(Editing, ClosingTheMainWindowWhileTheQuestionIsOpenEndsTheProgram)
 // instead of going on round it.
 TEST_F(Editing, AClickOnTheDialsCentreStopsTheSelectedBody)
 {
-    constexpr double kFall = 3;
+    // More than pixel rounding can fake, twice over.
+    constexpr double kFall = 2;
     constexpr double kSideways = 2;
     ASSERT_NO_FATAL_FAILURE(selectLightBody());
 
@@ -139,24 +140,29 @@ TEST_F(Editing, AClickOnTheDialsCentreStopsTheSelectedBody)
 }
 
 // A body launched at rest would fall; the correction sets it on a circle
-// round the centre of gravity, anticlockwise.
+// round the centre of gravity, anticlockwise. It is launched inside the
+// light body's orbit, where it goes round fast enough to show half a radian
+// of its circle in a second and a half, and far enough out that it cannot fall
+// onto the heavy body before the correction, even on a busy machine.
 TEST_F(Editing, TheCircularOrbitButtonSetsTheSelectedBodyCircling)
 {
-    constexpr QPoint kRestingLaunch{440, 259};
+    constexpr int kLaunchRadius = 65;
     constexpr int kLaunchedRow = 3;
-    constexpr double kOutsideStartOrbit = 150;
-    constexpr double kLongArc = 50;
+    constexpr double kInsideStartOrbit = 110;
+    constexpr double kLongArc = 0.5 * kLaunchRadius;
     constexpr double kRadiusTolerance = 3;
+    const QPoint restingLaunch = clientPixelOfTwips(kHeavyStartTwips) + QPoint(kLaunchRadius, 0);
     auto launched = [&](const QImage& shot) -> std::optional<QPoint> {
         for (QPoint p : pixelsOfColour(shot, kMassOneRed)) {
-            if (aroundHeavyBody(p).radius > kOutsideStartOrbit)
+            if (aroundHeavyBody(p).radius < kInsideStartOrbit)
                 return p;
         }
         return std::nullopt;
     };
 
-    app.clickOnMain(MouseButton::Left, kRestingLaunch);
-    openPanelWithRowSelected(kLaunchedRow);
+    app.openPanel();
+    app.clickOnMain(MouseButton::Left, restingLaunch);
+    app.selectRow(kLaunchedRow);
     PolledShot marked = app.grabMinimapUntil(
         [](const QImage& shot) { return pixelsOfColour(shot, kSelectedGreen).size() == 1; });
     ASSERT_TRUE(marked.held) << "row 3 did not select the launched body; "

@@ -1,9 +1,11 @@
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "pixel_scan.h"
+#include "polled_shot.h"
 #include "start_pair_on_minimap.h"
 #include "veltrisa_app.h"
 #include "veltrisa_layout.h"
@@ -14,6 +16,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kWindowTimeout = 10s;
+
+// Only the two start-up bodies on the main window. It is drawn while it is
+// read, so one picture can catch a body erased and not yet drawn again;
+// pictures are taken until one shows the two.
+PolledShot mainShowingOnlyTheStartPair(const VeltrisaApp& app)
+{
+    return app.grabMainUntil([](const QImage& shot) { return litPixels(shot).size() == 2; });
+}
 
 TEST(Panel, RightClickOpensItLeftOfTheMainWindowWithTheBodiesOnItsMinimap)
 {
@@ -29,13 +39,19 @@ TEST(Panel, RightClickOpensItLeftOfTheMainWindowWithTheBodiesOnItsMinimap)
                                  "orbit; "
                               << describeLitPixels(minimap.image);
     EXPECT_EQ(litPixels(minimap.image).size(), 2u) << describeLitPixels(minimap.image);
-    EXPECT_EQ(litPixels(app.grabMain()).size(), 2u) << "a right click launches nothing";
+    PolledShot main = mainShowingOnlyTheStartPair(app);
+    EXPECT_TRUE(main.held) << "a right click launches nothing; " << describeLitPixels(main.image);
 }
 
 struct MenuKey {
     const char* name;
     const char* keysym;
 };
+
+void PrintTo(const MenuKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
 
 class PanelKey : public ::testing::TestWithParam<MenuKey> {};
 
@@ -50,7 +66,8 @@ TEST_P(PanelKey, OverTheMainWindowOpensThePanel)
         << "the panel opens left of the main window";
     EXPECT_TRUE(minimapShowingStartPair(app, kWhite, kMassOneRed).held)
         << "the panel does not show the start pair";
-    EXPECT_EQ(litPixels(app.grabMain()).size(), 2u) << "a key launches nothing";
+    PolledShot main = mainShowingOnlyTheStartPair(app);
+    EXPECT_TRUE(main.held) << "a key launches nothing; " << describeLitPixels(main.image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PanelKey,

@@ -39,8 +39,9 @@ TEST(Recentring, BringsTheDriftingCentreOfGravityBackToTheWindowCentre)
     ASSERT_TRUE(minimapShowingStartPair(app, kSelectedGreen, kMassOneRed).held)
         << "row 1 did not select the heavy body";
 
-    // Half way to the rim: half a twip per tick.
-    app.clickOnPanel(kDialCentre + QPoint(static_cast<int>(kDialRadiusPixels / 2), 0));
+    // Near the rim: nearly a twip per tick, so the drift shows within a
+    // second.
+    app.clickOnPanel(kDialCentre + QPoint(static_cast<int>(kDialRadiusPixels * 0.9), 0));
     PolledShot drifted = app.grabMainUntil([&](const QImage& main) {
         std::optional<QPoint> heavy = heavyBody(main);
         return heavy && heavy->x() >= centre.x() + kDrift;
@@ -51,7 +52,7 @@ TEST(Recentring, BringsTheDriftingCentreOfGravityBackToTheWindowCentre)
     app.clickOnPanel(kRecentringBox.topLeft() + QPoint(8, kRecentringBox.height() / 2));
     app.clickOnPanel(kIntervalBox.center());
     app.pressKey("ctrl+a");
-    app.typeText("500");
+    app.typeText("100");
     app.clickOnPanel(kCloseButton.center());
     ASSERT_TRUE(waitFor([&] { return !app.panelArea(); }, kTimeout)) << "the panel stayed open";
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kPollIntervalMs = 20;
+constexpr int kEventTimeMs = 20;
+constexpr int kPauseMs = 20;
 
 }  // namespace
 
@@ -17,8 +18,8 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
         if (deadline.hasExpired())
             return false;
         if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, kPollIntervalMs);
-        QThread::msleep(kPollIntervalMs);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kEventTimeMs);
+        QThread::msleep(kPauseMs);
     }
     return true;
 }

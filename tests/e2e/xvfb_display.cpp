@@ -16,7 +16,8 @@ QStringList serverArguments()
 }  // namespace
 
 XvfbDisplay::XvfbDisplay()
-    : server_("Xvfb", serverArguments(), QProcessEnvironment::systemEnvironment())
+    : server_("Xvfb", serverArguments(), QProcessEnvironment::systemEnvironment(),
+              ChildProcess::Ending::Terminate)
 {
     std::optional<QByteArray> number = server_.readLine(20s);
     if (!number || number->isEmpty())

@@ -6,7 +6,8 @@
 
 // A private X server for one run, so that nothing on the developer's own
 // desktop is touched and parallel runs never share a screen. There is no
-// window manager on it: a window's geometry is its client area.
+// window manager on it: a window's geometry is its client area. It is ended
+// with SIGTERM and waited for, so that it leaves nothing behind in /tmp.
 class XvfbDisplay {
 public:
     // Starts the server and waits until it accepts clients; throws

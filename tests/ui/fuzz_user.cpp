@@ -14,13 +14,14 @@
 #include "form1.h"
 #include "form2.h"
 #include "geometry.h"
+#include "interval_text.h"
 #include "sweep_audit.h"
+#include "velocity_dial.h"
 
 namespace {
 constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton,
                                         Qt::BackButton, Qt::ForwardButton};
 constexpr double kFarOff = 1e9;  // twips; far beyond any screen
-constexpr double kDialSize = 1695;
 constexpr int kShortDrag = 300;  // twips
 constexpr int kMostClicks = 150;
 constexpr int kMostLaunches = 60;
@@ -58,19 +59,8 @@ QString intervalText(int which)
 }
 constexpr int kIntervalTexts = 17;
 
-BodyTable tableOf(const Form1& main)
-{
-    BodyTable t;
-    for (int k = 0; k <= kLastSlot; ++k) {
-        t.m[k] = main.getm(k);
-        t.mx[k] = main.getmx(k);
-        t.my[k] = main.getmy(k);
-        t.vx[k] = main.getvx(k);
-        t.vy[k] = main.getvy(k);
-    }
-    return t;
-}
-
+// This user's own account of the buttons, on purpose: the window's choice
+// of the buttons it takes is part of what is checked.
 bool startsLaunch(Qt::MouseButton button)
 {
     return button == Qt::LeftButton || button == Qt::MiddleButton;
@@ -82,9 +72,24 @@ bool endsLaunch(Qt::MouseButton button)
     return startsLaunch(button) || button == Qt::RightButton;
 }
 
-bool sameTable(const BodyTable& a, const BodyTable& b)
+// Where the table differs from the one expected: the first slot that does,
+// with both; nothing when they are the same.
+std::optional<std::string> difference(const BodyTable& expected, const BodyTable& actual,
+                                      const std::string& what)
 {
-    return a.m == b.m && a.mx == b.mx && a.my == b.my && a.vx == b.vx && a.vy == b.vy;
+    for (int k = 0; k <= kLastSlot; ++k) {
+        if (expected.m[k] == actual.m[k] && expected.mx[k] == actual.mx[k] &&
+            expected.my[k] == actual.my[k] && expected.vx[k] == actual.vx[k] &&
+            expected.vy[k] == actual.vy[k])
+            continue;
+        std::ostringstream out;
+        out << what << ": slot " << k << " holds mass " << actual.m[k] << " at " << actual.mx[k]
+            << ", " << actual.my[k] << " moving " << actual.vx[k] << ", " << actual.vy[k]
+            << "; expected mass " << expected.m[k] << " at " << expected.mx[k] << ", "
+            << expected.my[k] << " moving " << expected.vx[k] << ", " << expected.vy[k];
+        return out.str();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -92,9 +97,9 @@ bool sameTable(const BodyTable& a, const BodyTable& b)
 FuzzUser::FuzzUser(Form1& main, std::uint64_t seed)
     : main_(main), panel_(main.panel()), seed_(seed), rng_(seed)
 {
-    BodyTable t = tableOf(main_);
-    listed_ = t.m;
-    expectedTotal_ = totalMass(t);
+    listed_ = main_.table().m;
+    expectedTotal_ = totalMass(main_.table());
+    expectedInterval_ = main_.Timer2().interval();
     usualDeleteQuestion_ = std::exchange(
         panel_.deleteQuestion, [this](const QString& prompt) { return answerDeleteQuestion(prompt); });
 }
@@ -176,10 +181,7 @@ void FuzzUser::panelAction()
         check(panel_.controls().Check1->isChecked() ? "tick the check box" : "untick the check box");
         break;
     case 10: typeInterval(); break;
-    case 11:
-        panel_.Command1_Click();
-        check("close the panel");
-        break;
+    case 11: closePanel(); break;
     case 13: dialKeys(); break;
     case 12:
         main_.setmenu();
@@ -219,8 +221,9 @@ void FuzzUser::press(int button, double x, double y)
     lastPressX_ = x;
     lastPressY_ = y;
     main_.Form_MouseDown(kButtons[button], {}, x, y);
+    NullCanvas canvas;
     if (startsLaunch(kButtons[button]))
-        launching_ = true;
+        gesture_.press(x, y, canvas);
     if (kButtons[button] == Qt::RightButton)
         relistedFromTable();
     std::ostringstream out;
@@ -235,31 +238,34 @@ void FuzzUser::release(int button)
     double x = coordinate(main_.outerSize().width);
     double y = coordinate(main_.outerSize().height);
     if (chance(0.5)) {
-        x = main_.gesture().setx + uniform(-kShortDrag, kShortDrag);
-        y = main_.gesture().sety + uniform(-kShortDrag, kShortDrag);
+        x = gesture_.setx + uniform(-kShortDrag, kShortDrag);
+        y = gesture_.sety + uniform(-kShortDrag, kShortDrag);
     }
     release(button, x, y);
 }
 
 // Sent as the window system sends it, so that the window's own choice of
-// the releases it handles is tested too.
+// the releases it handles is tested too. What the release must do to the
+// table is the core's launch on a copy of it, at the twips the window reads
+// from the event.
 void FuzzUser::release(int button, double x, double y)
 {
     Qt::MouseButton b = kButtons[button];
-    bool handled = endsLaunch(b);
-    bool launches = handled && launching_ && tableOf(main_).firstEmptySlot() != 0;
     QPointF at(x / kTwipsPerPixel, y / kTwipsPerPixel);
+    BodyTable predicted = main_.table();
+    NullCanvas canvas;
+    if (endsLaunch(b)) {
+        gesture_.release(predicted, pixelsToTwips(at.x()), pixelsToTwips(at.y()), canvas);
+        expectedTotal_ += totalMass(predicted) - totalMass(main_.table());
+    }
     QMouseEvent event(QEvent::MouseButtonRelease, at, at, b, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&main_, &event);
-    if (launches)
-        expectedTotal_ += 1;
-    if (handled) {
-        launching_ = false;
+    if (endsLaunch(b))
         relistedFromTable();
-    }
     std::ostringstream out;
     out << "release button " << kButtons[button] << " at " << x << ", " << y;
-    check(out.str());
+    check(out.str(), difference(predicted, main_.table(),
+                                "the release did not change the table as the core's launch does"));
 }
 
 void FuzzUser::move()
@@ -304,7 +310,7 @@ void FuzzUser::selectRow()
     int choice = uniform(0, 5);
     std::vector<int> bodies;
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        if (main_.getm(k) > 0)
+        if (main_.table().m[k] > 0)
             bodies.push_back(k);
     }
     if (choice == 0) {
@@ -329,7 +335,7 @@ void FuzzUser::selectRow()
 void FuzzUser::heavier()
 {
     int s = panel_.selectedSlot();
-    Mass table = main_.getm(s);
+    Mass table = main_.table().m[s];
     panel_.Command2_Click();
     if (mirror_[s] != 0) {
         mirror_[s] += 1;
@@ -346,7 +352,7 @@ void FuzzUser::lighter()
 {
     int s = panel_.selectedSlot();
     Mass before = mirror_[s];
-    Mass table = main_.getm(s);
+    Mass table = main_.table().m[s];
     asked_ = false;
     panel_.Command3_Click();
     if (asked_)
@@ -379,7 +385,7 @@ bool FuzzUser::answerDeleteQuestion(const QString&)
         }
     }
     answeredYes_ = chance(0.5);
-    tableMassAtAnswer_ = main_.getm(panel_.selectedSlot());
+    tableMassAtAnswer_ = main_.table().m[panel_.selectedSlot()];
     return answeredYes_;
 }
 
@@ -399,8 +405,8 @@ void FuzzUser::orbit()
 
 void FuzzUser::dial()
 {
-    double x = coordinate(kDialSize);
-    double y = coordinate(kDialSize);
+    double x = coordinate(VelocityDial::kSize);
+    double y = coordinate(VelocityDial::kSize);
     panel_.Picture2_MouseMove(0, 0, x, y);
     panel_.Picture2_Click();
     std::ostringstream out;
@@ -424,6 +430,16 @@ void FuzzUser::dialKeys()
     check("the dial loses the focus");
 }
 
+// The interval typed last takes effect as the panel closes, when the panel
+// reads it as a number; text that is none keeps the interval in force.
+void FuzzUser::closePanel()
+{
+    if (std::optional<int> typed = parseIntervalText(panel_.controls().Text1->text()))
+        expectedInterval_ = *typed;
+    panel_.Command1_Click();
+    check("close the panel");
+}
+
 void FuzzUser::typeInterval()
 {
     int which = uniform(0, kIntervalTexts - 1);
@@ -436,7 +452,7 @@ void FuzzUser::typeInterval()
 // be one merge or one removal.
 void FuzzUser::tick()
 {
-    BodyTable predicted = tableOf(main_);
+    BodyTable predicted = main_.table();
     SweepAudit audit(predicted, main_.outerSize());
     NullCanvas canvas;
     sweepBodies(predicted, {.G = static_cast<double>(main_.G),
@@ -448,10 +464,11 @@ void FuzzUser::tick()
     if (audit.events() > 0)
         listed_ = predicted.m;
     std::optional<std::string> fault = audit.fault();
-    if (!fault && !sameTable(predicted, tableOf(main_)))
-        fault = "the tick did not change the table as one sweep of the core does";
     if (!fault)
-        fault = outsideFault(tableOf(main_), main_.outerSize());
+        fault = difference(predicted, main_.table(),
+                           "the tick did not change the table as one sweep of the core does");
+    if (!fault)
+        fault = outsideFault(main_.table(), main_.outerSize());
     check("tick", fault);
 }
 
@@ -470,15 +487,14 @@ void FuzzUser::refresh()
 
 void FuzzUser::relistedFromTable()
 {
-    listed_ = tableOf(main_).m;
+    listed_ = main_.table().m;
 }
 
 // Slot 0 is never copied: it stays empty.
 void FuzzUser::mirrorCopiesTable()
 {
-    BodyTable t = tableOf(main_);
     for (int k = kFirstSlot; k <= kLastSlot; ++k)
-        mirror_[k] = t.m[k];
+        mirror_[k] = main_.table().m[k];
 }
 
 // Only the first broken rule is reported; the steps of an open delete
@@ -504,7 +520,7 @@ void FuzzUser::check(const std::string& action, std::optional<std::string> fault
 
 std::optional<std::string> FuzzUser::firstBrokenRule() const
 {
-    BodyTable t = tableOf(main_);
+    const BodyTable& t = main_.table();
     if (std::optional<std::string> fault = tableFault(t))
         return fault;
     for (int k = 0; k <= kLastSlot; ++k) {
@@ -516,11 +532,16 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
                std::to_string(expectedTotal_);
     if (panel_.selectedSlot() < 0 || panel_.selectedSlot() > kLastSlot)
         return "selected slot " + std::to_string(panel_.selectedSlot());
-    if (main_.Timer2().interval() < 1)
-        return "recentring interval " + std::to_string(main_.Timer2().interval());
-    if (main_.gesture().setting != launching_)
+    if (main_.Timer2().interval() != expectedInterval_)
+        return "recentring interval " + std::to_string(main_.Timer2().interval()) +
+               ", the texts closed with so far leave it at " + std::to_string(expectedInterval_);
+    if (main_.gesture().setting != launching())
         return std::string("launch mode is ") + (main_.gesture().setting ? "on" : "off") +
-               ", the presses and releases so far leave it " + (launching_ ? "on" : "off");
+               ", the presses and releases so far leave it " + (launching() ? "on" : "off");
+    if (launching() && (main_.gesture().setx != gesture_.setx || main_.gesture().sety != gesture_.sety))
+        return "the drag starts at " + std::to_string(main_.gesture().setx) + ", " +
+               std::to_string(main_.gesture().sety) + ", the last launch press was at " +
+               std::to_string(gesture_.setx) + ", " + std::to_string(gesture_.sety);
     if (std::optional<std::string> fault = mirrorFault())
         return fault;
     return listFault();

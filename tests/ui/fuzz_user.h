@@ -9,6 +9,7 @@
 #include <string>
 
 #include "body_table.h"
+#include "launch_gesture.h"
 
 class Form1;
 class Form2;
@@ -30,13 +31,16 @@ class QString;
 // After every step it checks what must always hold: masses are whole and
 // never negative, no body has a position or velocity that is not a finite
 // number, the list rows show the masses of the last relist, the selected
-// slot is in 0 to 50, the recentring interval is positive, and the total
-// mass has changed only by launches, by the heavier and lighter buttons and
-// by bodies leaving the window. A tick is checked against one sweep of the
-// core over a copy of the table, whose mass events account for every change.
-// The user keeps an account of its own of what the panel's copy of the masses
+// slot is in 0 to 50, and the total mass has changed only by launches, by
+// the heavier and lighter buttons and by bodies leaving the window. A tick is
+// checked against one sweep of the core over a copy of the table, whose mass
+// events account for every change. The user keeps an account of its own of what the panel's copy of the masses
 // and the launch mode should be, from what it did and when the panel copies
-// the table; the program's state must match it.
+// the table, and of which buttons start and end a launch; the program's state
+// must match it. What a launch and a typed interval then do is worked out
+// with the core's own launch gesture and the panel's own reading of the text,
+// so a release is checked against the table it must leave and the closing of
+// the panel against the interval it must set.
 class FuzzUser {
 public:
     FuzzUser(Form1& main, std::uint64_t seed);
@@ -71,6 +75,7 @@ private:
     void dial();
     void dialKeys();
     void typeInterval();
+    void closePanel();
     void tick();
     void recentre();
     void refresh();
@@ -82,6 +87,7 @@ private:
     std::optional<std::string> listFault() const;
     std::optional<std::string> mirrorFault() const;
 
+    bool launching() const { return gesture_.setting; }
     double coordinate(double extent);
     int uniform(int low, int high);
     bool chance(double p);
@@ -95,7 +101,11 @@ private:
     // What the panel's copy of the masses should hold: empty until the panel
     // first copies the table.
     std::array<Mass, kSlotCount> mirror_{};
-    bool launching_ = false;  // a launch press has come, its release not yet
+    // The launch as this user's presses and releases leave it: a press of a
+    // launch button starts one, a release of one of those or of the right
+    // button ends it.
+    LaunchGesture gesture_;
+    int expectedInterval_ = 0;  // what the recentring timer must run at
     Mass expectedTotal_ = 0;
     // The delete question's answer and the selected body's mass in the table
     // when it was given: the lighter button writes its mirror's mass then.
