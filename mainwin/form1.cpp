@@ -8,12 +8,9 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
 #include "application_icon.h"
 #include "body_sweep.h"
-#include "form2.h"
 #include "geometry.h"
 #include "mass_sort.h"
 #include "recentring.h"
@@ -43,15 +40,25 @@ bool isHandledButton(Qt::MouseButton button)
     return isLaunchButton(button) || button == Qt::RightButton;
 }
 
+// Tests on manual timers call the tick themselves: every hand-over goes out
+// at once there, and the pacing is left to the pacer's own tests.
+FramePacer::Clock frameClock(TimerMode mode)
+{
+    if (mode == TimerMode::Manual)
+        return {};
+    return &FramePacer::steadyNs;
+}
+
 }  // namespace
 
 Form1::Form1(TimerMode timerMode)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      timerMode_(timerMode),
-      surface_(kClientPixels, Qt::black),
+    : TwipImageWidget(nullptr,
+                      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint,
+                      kClientPixels, Qt::black, frameClock(timerMode)),
       timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
-      timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
+      timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); }),
+      panel_(this, *this, timerMode)
 {
     setWindowTitle(QStringLiteral("Veltrisa"));
     setWindowIcon(applicationIcon());
@@ -69,13 +76,6 @@ Form1::Form1(TimerMode timerMode)
 }
 
 Form1::~Form1() = default;
-
-Form2& Form1::panel()
-{
-    if (!panel_)
-        panel_ = std::make_unique<Form2>(this, *this, timerMode_);
-    return *panel_;
-}
 
 void Form1::Form_Load()
 {
@@ -98,6 +98,7 @@ void Form1::appendMassRows()
     }
 }
 
+// Cancel is never set: closing the main window always ends the program.
 void Form1::Form_Unload(int&)
 {
     endProgram();
@@ -109,24 +110,21 @@ void Form1::endProgram()
 {
     timer1_.halt();
     timer2_.halt();
-    if (panel_) {
-        panel_->Timer1.halt();
-        panel_->hide();
-    }
+    panel_.Timer1.halt();
+    panel_.hide();
     QCoreApplication::exit(0);
 }
 
-// Draws straight into the image; the tick's changes reach the screen as one
-// repaint of their bounding rectangle, at most once a screen frame.
+// The tick's changes reach the screen as one repaint of their bounding
+// rectangle, handed over once the tick has returned.
 void Form1::Timer1_Timer()
 {
-    gesture_.refreshBand(surface_);
+    gesture_.refreshBand(*this);
     recentring_switch();
     sweepBodies(table_, {.G = static_cast<double>(G),
                          .window = outerSize(),
-                         .canvas = surface_,
+                         .canvas = *this,
                          .massesChanged = [this] { relistMasses(); }});
-    showChanges();
 }
 
 // Set on every tick; the timer keeps its countdown when the flag is unchanged.
@@ -142,8 +140,7 @@ void Form1::Timer2_Timer()
 
 void Form1::gravity_center()
 {
-    GravityOffset offset = recentre(table_, outerSize(), surface_);
-    showChanges();
+    GravityOffset offset = recentre(table_, outerSize(), *this);
     gx = offset.gx;
     gy = offset.gy;
 }
@@ -168,8 +165,7 @@ void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, do
 
 void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
 {
-    gesture_.release(table_, X, Y, surface_);
-    showChanges();
+    gesture_.release(table_, X, Y, *this);
     relistMasses();
 }
 
@@ -214,34 +210,6 @@ void Form1::letvy(int i)
 Extent Form1::outerSize() const
 {
     return outerExtentOfClient(kClientPixels);
-}
-
-void Form1::point(double x, double y, Rgb colour)
-{
-    surface_.point(x, y, colour);
-    showChanges();
-}
-
-void Form1::line(double x1, double y1, double x2, double y2, Rgb colour)
-{
-    surface_.line(x1, y1, x2, y2, colour);
-    showChanges();
-}
-
-// Image pixels and logical pixels of the client area are one: the same
-// rectangle names the source and the target, so at any scale factor each
-// image pixel lands on whole device pixels.
-void Form1::showChanges()
-{
-    pacer_.show(surface_.takeChanged());
-}
-
-// Copies only what is to be repainted; the image holds all the rest.
-void Form1::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r, surface_.image(), r);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
 
 #include "body_table.h"
-#include "canvas.h"
-#include "frame_pacer.h"
+#include "form2.h"
 #include "launch_gesture.h"
 #include "main_window_link.h"
-#include "twip_surface.h"
+#include "twip_image_widget.h"
 #include "ui_timer.h"
-
-class Form2;
 
 // The main window: home of the body table, the 10 ms simulation tick, the
 // launch gestures and the right click (or the keyboard's context-menu key)
 // that opens the settings panel. It draws into an image of its client area
 // that is never cleared; bodies are erased by drawing them again in black.
-class Form1 : public QWidget, public Canvas, public MainWindowLink {
+// What a tick draws reaches the screen at most once a screen frame.
+class Form1 : public TwipImageWidget, public MainWindowLink {
 public:
     explicit Form1(TimerMode timerMode = TimerMode::Live);
     ~Form1() override;
@@ -42,7 +38,9 @@ public:
     double getvx(int i) const override { return table_.vx[i]; }
     double getvy(int i) const override { return table_.vy[i]; }
 
-    // Copy one slot from the panel's mirror into the body table.
+    // Copy one slot from the panel's mirror into the body table, reading it
+    // back through the panel's getter. The panel edits only masses and
+    // velocities; letmx and letmy complete the set.
     void letm(int i) override;
     void letmx(int i);
     void letmy(int i);
@@ -54,23 +52,18 @@ public:
     Canvas& canvas() override { return *this; }
     UiTimer& Timer1() { return timer1_; }
 
-    // For drawing from outside the window's own handlers, such as the
-    // panel's erase of a deleted body: each shows with the next frame.
-    void point(double x, double y, Rgb colour) override;
-    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    // Made hidden with the window, which fills its mass list at load.
+    Form2& panel() { return panel_; }
 
-    // Created hidden at the first use of the mass list.
-    Form2& panel();
-
-    const QImage& drawing() const { return surface_.image(); }
     const LaunchGesture& gesture() const { return gesture_; }
 
     int G = 0;
-    double gx = 0;   // offset of the centre of gravity from the window centre
+    // Offset of the centre of gravity from the window centre at the last
+    // recentring; kept for a reader of the window, though none reads it yet.
+    double gx = 0;
     double gy = 0;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -80,19 +73,15 @@ protected:
 
 private:
     void relistMasses();
-    // Asks for a repaint of what was drawn into the image since the last
-    // call, shown with the screen's next frame.
-    void showChanges();
     void appendMassRows();
     void recentring_switch();
     void endProgram();
 
-    TimerMode timerMode_;
     BodyTable table_;
     LaunchGesture gesture_;
-    TwipSurface surface_;
-    FramePacer pacer_{*this};
     UiTimer timer1_;
     UiTimer timer2_;
-    std::unique_ptr<Form2> panel_;
+    // Owned here, with this window as its window owner. As a member it goes
+    // before the window's own destruction, while all it reads is still there.
+    Form2 panel_;
 };
