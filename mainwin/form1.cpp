@@ -55,11 +55,14 @@ Form1::Form1(TimerMode timerMode)
     : TwipImageWidget(nullptr,
                       Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint,
-                      kClientPixels, Qt::black, frameClock(timerMode)),
+                      kClientPixels, Qt::black, HandOver::WhenAsked, frameClock(timerMode)),
       timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
-      timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); }),
-      panel_(this, *this, timerMode)
+      timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
+    // The tick's countdown runs while the rest of the window is made, so the
+    // first tick, which draws the first bodies, is due as the window shows.
+    timer1_.setEnabled(true);
+    panel_.emplace(this, *this, timerMode);
     setWindowTitle(QStringLiteral("Veltrisa"));
     setWindowIcon(applicationIcon());
     // The window keeps its title as its accessible name; the description
@@ -71,7 +74,6 @@ Form1::Form1(TimerMode timerMode)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     Form_Load();
-    timer1_.setEnabled(true);
     timer2_.setEnabled(true);
 }
 
@@ -110,13 +112,13 @@ void Form1::endProgram()
 {
     timer1_.halt();
     timer2_.halt();
-    panel_.Timer1.halt();
-    panel_.hide();
+    panel_->Timer1.halt();
+    panel_->hide();
     QCoreApplication::exit(0);
 }
 
-// The tick's changes reach the screen as one repaint of their bounding
-// rectangle, handed over once the tick has returned.
+// The tick hands its changes, and what was drawn since the last tick, to the
+// screen as one repaint of their bounding rectangle, at most once a frame.
 void Form1::Timer1_Timer()
 {
     gesture_.refreshBand(*this);
@@ -125,6 +127,7 @@ void Form1::Timer1_Timer()
                          .window = outerSize(),
                          .canvas = *this,
                          .massesChanged = [this] { relistMasses(); }});
+    showChanges();
 }
 
 // Set on every tick; the timer keeps its countdown when the flag is unchanged.
@@ -141,6 +144,7 @@ void Form1::Timer2_Timer()
 void Form1::gravity_center()
 {
     GravityOffset offset = recentre(table_, outerSize(), *this);
+    showChanges();
     gx = offset.gx;
     gy = offset.gy;
 }
@@ -156,6 +160,7 @@ void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double
         setmenu();
     else if (isLaunchButton(Button))
         gesture_.press(X, Y, *this);
+    showChanges();
 }
 
 void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, double Y)
@@ -166,6 +171,7 @@ void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, do
 void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
 {
     gesture_.release(table_, X, Y, *this);
+    showChanges();
     relistMasses();
 }
 

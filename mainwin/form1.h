@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "body_table.h"
@@ -13,7 +15,9 @@
 // launch gestures and the right click (or the keyboard's context-menu key)
 // that opens the settings panel. It draws into an image of its client area
 // that is never cleared; bodies are erased by drawing them again in black.
-// What a tick draws reaches the screen at most once a screen frame.
+// Each of its handlers that draws hands the changes to the screen as it
+// ends; what others draw on it, such as the panel's erase of a deleted
+// body, goes out with the next tick.
 class Form1 : public TwipImageWidget, public MainWindowLink {
 public:
     explicit Form1(TimerMode timerMode = TimerMode::Live);
@@ -52,8 +56,8 @@ public:
     Canvas& canvas() override { return *this; }
     UiTimer& Timer1() { return timer1_; }
 
-    // Made hidden with the window, which fills its mass list at load.
-    Form2& panel() { return panel_; }
+    // Made hidden with the window, before the load fills its mass list.
+    Form2& panel() { return *panel_; }
 
     const LaunchGesture& gesture() const { return gesture_; }
 
@@ -83,5 +87,5 @@ private:
     UiTimer timer2_;
     // Owned here, with this window as its window owner. As a member it goes
     // before the window's own destruction, while all it reads is still there.
-    Form2 panel_;
+    std::optional<Form2> panel_;
 };

@@ -19,7 +19,8 @@ QSize drawingSize(QRect geometry, bool border)
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, QRect geometry, Look look)
-    : TwipImageWidget(parent, {}, drawingSize(geometry, look.border), Qt::transparent),
+    : TwipImageWidget(parent, {}, drawingSize(geometry, look.border), Qt::transparent,
+                      HandOver::AfterEachHandler),
       look_(std::move(look))
 {
     setGeometry(geometry);

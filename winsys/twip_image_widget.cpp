@@ -4,36 +4,37 @@
 #include <QPainter>
 
 TwipImageWidget::TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
-                                 QColor clearColour, FramePacer::Clock clock)
+                                 QColor clearColour, HandOver handOver, FramePacer::Clock clock)
     : QFrame(parent, flags),
       surface_(imagePixels, clearColour),
-      pacer_(*this, std::move(clock))
+      pacer_(*this, std::move(clock)),
+      handOver_(handOver)
 {
 }
 
 void TwipImageWidget::point(double x, double y, Rgb colour)
 {
     surface_.point(x, y, colour);
-    showChangesOnceReturned();
+    markDrawn();
 }
 
 void TwipImageWidget::line(double x1, double y1, double x2, double y2, Rgb colour)
 {
     surface_.line(x1, y1, x2, y2, colour);
-    showChangesOnceReturned();
+    markDrawn();
 }
 
 void TwipImageWidget::clear()
 {
     surface_.clear();
-    showChangesOnceReturned();
+    markDrawn();
 }
 
-// A tick or a refresh draws dozens of points: one hand-over, once the
-// handler that draws them has returned, covers them all.
-void TwipImageWidget::showChangesOnceReturned()
+// A refresh draws dozens of points: one hand-over, once the handler that
+// draws them has returned, covers them all.
+void TwipImageWidget::markDrawn()
 {
-    if (showPosted_)
+    if (handOver_ == HandOver::WhenAsked || showPosted_)
         return;
     showPosted_ = true;
     QMetaObject::invokeMethod(this, [this] { showChanges(); }, Qt::QueuedConnection);
