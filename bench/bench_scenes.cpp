@@ -5,12 +5,12 @@
 
 #include "body_table.h"
 #include "form1.h"
+#include "launch_gesture.h"
 
 namespace {
 
 constexpr int kRingBodies = 48;
 constexpr double kRingRadius = 3300;   // twips; the window edge is 3800 away
-constexpr double kLaunchScale = 100;   // drag length per unit of velocity
 
 // Circular speed on a ring of n equal masses m about a central mass M: the
 // central pull G M / R plus the ring's own, G m / (4 R) times the sum of
@@ -28,7 +28,8 @@ double ringSpeed(double G, double central, int n, double radius)
 void launchBody(Form1& f, double x, double y, double vx, double vy)
 {
     f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, x, y);
-    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, x + kLaunchScale * vx, y + kLaunchScale * vy);
+    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, x + LaunchGesture::kLaunchScale * vx,
+                  y + LaunchGesture::kLaunchScale * vy);
 }
 
 void launchRing(Form1& f)

@@ -4,13 +4,15 @@
 // start to the first drawn body (the reference's first paint), the time from
 // start to each one's first paint after a tick (like for like: the first
 // pixels either has drawn) and the peak resident memory. The start-up times
-// are the medians of several starts side by side, on bare servers and on
-// servers with another client connected, as on a desktop. It only prints
-// figures: nothing here passes or fails; it exits non-zero only when it
-// could not measure, with the reason on standard error.
+// are the medians of several starts side by side. It only prints figures:
+// nothing here passes or fails; it exits non-zero only when it could not
+// measure, with the reason on standard error.
 //
-//   veltrisa_measure [seconds [scene]]   a window of 15 s by default; both
-//                                        scenes, or "start" or "orbits"
+//   veltrisa_measure [seconds [scene]]   a window of 15 s by default; every
+//                                        scene, or the one of that key
+//
+// VELTRISA_MEASURED_PROGRAM names another build of the measured program,
+// so that two builds can be measured by the same tool, one after the other.
 
 #include <algorithm>
 #include <chrono>
@@ -47,17 +49,28 @@ constexpr auto kDrainPause = 50ms;
 constexpr int kStartRounds = 6;
 
 struct Scene {
+    const char* key;
     const char* name;
     const char* programArgument;
     int referencePixels;
     int referenceRadius;   // pixels, as far out as the scene's bodies go
+    int referenceBand = 0; // pixels of a held drag's band; 0: no drag
+    bool scaleFactor2 = false;
+    bool unmapped = false;   // both windows unmapped before the window
 };
 
 // The start-up scene: a body at the centre, one on a 130 px orbit. The
-// orbits: a ring of bodies 3300 twips (220 px) from the centre.
+// orbits: a ring of bodies 3300 twips (220 px) from the centre. The drag:
+// the program's mouse circles 100 px about the press, so its band is as
+// long as the reference's.
 constexpr Scene kScenes[] = {
-    {"start-up scene (2 bodies)", "start", 2, 130},
-    {"50 bodies on orbits", "orbits", 50, 220},
+    {"start", "start-up scene (2 bodies)", "start", 2, 130},
+    {"orbits", "50 bodies on orbits", "orbits", 50, 220},
+    {"panel", "start-up scene, panel open", "panel", 2, 130},
+    {"drag", "start-up scene, a launch drag held, the mouse circling", "drag", 2, 130, 100},
+    {"scale2", "start-up scene at scale factor 2", "start", 2, 130, 0, true},
+    {"orbits-panel", "50 bodies on orbits, panel open", "orbits-panel", 50, 220},
+    {"unmapped", "start-up scene, both windows unmapped", "start", 2, 130, 0, false, true},
 };
 
 std::int64_t nowNs()
@@ -92,40 +105,20 @@ void readReportLine(const std::string& line, Report& report)
         report.bodies = static_cast<int>(value);
 }
 
-// Process CPU time in ns, all threads: the kernel's clock-tick figures of
-// /proc/PID/stat, and the scheduler's nanosecond sums of each thread.
-struct CpuTime {
-    double statNs = 0;
-    double schedNs = 0;
-};
-
-CpuTime cpuTime(qint64 pid)
+// Process CPU time in ns, all threads: the scheduler's nanosecond sums of
+// each thread, finer grained than the kernel's clock ticks.
+double cpuTimeNs(qint64 pid)
 {
-    CpuTime t;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::size_t close = text.rfind(')');
-    if (close != std::string::npos) {
-        std::istringstream fields(text.substr(close + 2));
-        std::string field;
-        // After the name: state is field 3; utime and stime are 14 and 15.
-        std::vector<std::string> rest;
-        while (fields >> field && rest.size() < 13)
-            rest.push_back(field);
-        if (rest.size() == 13) {
-            double ticks = std::stod(rest[11]) + std::stod(rest[12]);
-            t.statNs = ticks * 1e9 / static_cast<double>(sysconf(_SC_CLK_TCK));
-        }
-    }
+    double total = 0;
     std::error_code error;
     std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
         std::ifstream sched(task.path() / "schedstat");
         double ns = 0;
         if (sched >> ns)
-            t.schedNs += ns;
+            total += ns;
     }
-    return t;
+    return total;
 }
 
 double peakResidentMb(qint64 pid)
@@ -139,11 +132,13 @@ double peakResidentMb(qint64 pid)
     return 0;
 }
 
-QProcessEnvironment onScreen(const XvfbDisplay& display)
+QProcessEnvironment onScreen(const XvfbDisplay& display, bool scaleFactor2)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display.name());
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    if (scaleFactor2)
+        environment.insert("QT_SCALE_FACTOR", "2");
     return environment;
 }
 
@@ -153,47 +148,43 @@ std::string describe(const ChildProcess::End& end)
                        : "exit status " + std::to_string(end.status);
 }
 
-// A client that stays connected, as a desktop's window manager and panels
-// do. A server with no client resets itself whenever its last one leaves,
-// and the program's display check is such a client: on a bare server, Qt's
-// connection then waits for the reset.
-class StandingClient {
-public:
-    explicit StandingClient(const XvfbDisplay& display)
-        : connection_(xcb_connect(display.name().toLocal8Bit().constData(), nullptr))
-    {
-        if (xcb_connection_has_error(connection_)) {
-            xcb_disconnect(connection_);
-            throw std::runtime_error("cannot connect to the X server at " +
-                                     display.name().toStdString());
-        }
+// Unmaps every mapped top-level window on the server, as a window manager
+// does when a window is minimised.
+void unmapTopLevels(const XvfbDisplay& display)
+{
+    xcb_connection_t* c = xcb_connect(display.name().toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        throw std::runtime_error("cannot connect to the X server at " +
+                                 display.name().toStdString());
     }
-    ~StandingClient() { xcb_disconnect(connection_); }
-    StandingClient(const StandingClient&) = delete;
-    StandingClient& operator=(const StandingClient&) = delete;
-
-private:
-    xcb_connection_t* connection_;
-};
-
-enum class Server { Bare, WithClient };
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (tree) {
+        xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int k = 0; k < xcb_query_tree_children_length(tree); ++k)
+            xcb_unmap_window(c, children[k]);
+        std::free(tree);
+    }
+    // A round trip: the server has handled the unmaps once it answers.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+}
 
 // One measured program on its own X server. The server comes up when the
 // side is made; the program starts only when asked, so that both servers
 // can be up before either program starts.
 class Side {
 public:
-    Side(const char* name, Server server) : name_(name)
-    {
-        if (server == Server::WithClient)
-            client_.emplace(screen_);
-    }
+    explicit Side(const char* name) : name_(name) {}
 
-    void start(const QString& program, const QStringList& arguments)
+    void start(const QString& program, const QStringList& arguments, bool scaleFactor2)
     {
         started_ = nowNs();
-        process_.emplace(program, arguments, onScreen(screen_));
+        process_.emplace(program, arguments, onScreen(screen_, scaleFactor2));
     }
+
+    void unmap() { unmapTopLevels(screen_); }
 
     // Reads what the program has reported; throws when it has ended, since
     // nothing more can then be measured.
@@ -213,15 +204,13 @@ public:
 private:
     const char* name_;
     XvfbDisplay screen_;
-    std::optional<StandingClient> client_;
     std::int64_t started_ = 0;
     std::optional<ChildProcess> process_;
     Report report_;
 };
 
 struct Figures {
-    double cpuStat = 0;     // share of one core, percent
-    double cpuSched = 0;
+    double cpu = 0;     // share of one core, percent
     double serverCpu = 0;
     double ticksPerSecond = 0;
     double p50Ms = 0;
@@ -261,6 +250,12 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+QString measuredProgram()
+{
+    QString other = qEnvironmentVariable("VELTRISA_MEASURED_PROGRAM");
+    return other.isEmpty() ? QStringLiteral(VELTRISA_MEASURED) : other;
+}
+
 // The program has started when it has drawn its first body; the reference
 // when it has painted.
 std::optional<std::int64_t> shownAt(const Side& side, bool needsBody)
@@ -286,23 +281,23 @@ void drainFor(Side& a, Side& b, Clock::duration span)
 struct Window {
     std::int64_t from;
     std::int64_t to;
-    CpuTime program[2];
-    CpuTime server[2];
+    double program[2];
+    double server[2];
 };
 
 void measureWindow(Side& side, Side& other, std::chrono::seconds length, Window& w, Window& v)
 {
     w.from = v.from = nowNs();
-    w.program[0] = cpuTime(side.pid());
-    w.server[0] = cpuTime(side.serverPid());
-    v.program[0] = cpuTime(other.pid());
-    v.server[0] = cpuTime(other.serverPid());
+    w.program[0] = cpuTimeNs(side.pid());
+    w.server[0] = cpuTimeNs(side.serverPid());
+    v.program[0] = cpuTimeNs(other.pid());
+    v.server[0] = cpuTimeNs(other.serverPid());
     drainFor(side, other, length);
     w.to = v.to = nowNs();
-    w.program[1] = cpuTime(side.pid());
-    w.server[1] = cpuTime(side.serverPid());
-    v.program[1] = cpuTime(other.pid());
-    v.server[1] = cpuTime(other.serverPid());
+    w.program[1] = cpuTimeNs(side.pid());
+    w.server[1] = cpuTimeNs(side.serverPid());
+    v.program[1] = cpuTimeNs(other.pid());
+    v.server[1] = cpuTimeNs(other.serverPid());
     // The last batch of ticks of the window comes up to a second later.
     drainFor(side, other, 1500ms);
 }
@@ -311,9 +306,8 @@ Figures figuresOf(const Side& side, const Window& w)
 {
     Figures f;
     double span = static_cast<double>(w.to - w.from);
-    f.cpuStat = 100 * (w.program[1].statNs - w.program[0].statNs) / span;
-    f.cpuSched = 100 * (w.program[1].schedNs - w.program[0].schedNs) / span;
-    f.serverCpu = 100 * (w.server[1].schedNs - w.server[0].schedNs) / span;
+    f.cpu = 100 * (w.program[1] - w.program[0]) / span;
+    f.serverCpu = 100 * (w.server[1] - w.server[0]) / span;
     fillTicks(side.report(), w.from, w.to, f);
     f.peakMb = peakResidentMb(side.pid());
     f.bodiesAtEnd = side.report().bodies.value_or(-1);
@@ -336,8 +330,8 @@ struct Starts {
 // competes with a server still booting; which program starts first is given.
 class SideBySide {
 public:
-    SideBySide(const Scene& scene, Server server, bool programFirst)
-        : program("the program", server), reference("the reference window", server)
+    SideBySide(const Scene& scene, bool programFirst)
+        : program("the program"), reference("the reference window")
     {
         if (programFirst) {
             startProgram(scene);
@@ -355,13 +349,16 @@ public:
 private:
     void startProgram(const Scene& scene)
     {
-        program.start(VELTRISA_MEASURED, {scene.programArgument});
+        program.start(measuredProgram(), {scene.programArgument}, scene.scaleFactor2);
     }
 
     void startReference(const Scene& scene)
     {
-        reference.start(VELTRISA_REFERENCE, {QString::number(scene.referencePixels),
-                                             QString::number(scene.referenceRadius)});
+        reference.start(VELTRISA_REFERENCE,
+                        {QString::number(scene.referencePixels),
+                         QString::number(scene.referenceRadius),
+                         QString::number(scene.referenceBand)},
+                        scene.scaleFactor2);
     }
 
     void waitUntilShown(const Scene& scene)
@@ -406,9 +403,9 @@ struct StartsSideBySide {
     }
 };
 
-void printStarts(const char* server, const StartsSideBySide& starts)
+void printStarts(const StartsSideBySide& starts)
 {
-    std::printf("  start-up on %s: medians of %d starts, each side first in half of them\n", server,
+    std::printf("  start-up: medians of %d starts, each side first in half of them\n",
                 kStartRounds);
     printStartRow("start to first body / paint, ms", starts.program.shown, starts.reference.shown);
     printStartRow("start to first paint after tick, ms", starts.program.drawn,
@@ -416,18 +413,17 @@ void printStarts(const char* server, const StartsSideBySide& starts)
 }
 
 void printScene(const Scene& scene, const Figures& p, const Figures& r,
-                const StartsSideBySide& bare, const StartsSideBySide& withClient)
+                const StartsSideBySide& starts)
 {
-    std::printf("\n%s; the reference moves %d pixels\n", scene.name, scene.referencePixels);
+    std::printf("\n%s; the reference moves %d pixels%s\n", scene.name, scene.referencePixels,
+                scene.referenceBand ? " and a band" : "");
     std::printf("  %-36s %10s %10s %10s\n", "", "program", "reference", "ratio");
-    printRow("CPU, % of one core (/proc stat)", p.cpuStat, r.cpuStat, "");
-    printRow("CPU, % of one core (schedstat)", p.cpuSched, r.cpuSched, "");
+    printRow("CPU, % of one core", p.cpu, r.cpu, "");
     printRow("its X server's CPU, % of one core", p.serverCpu, r.serverCpu, "");
     printRow("ticks per second", p.ticksPerSecond, r.ticksPerSecond, "");
     printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
     printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");
-    printStarts("bare servers", bare);
-    printStarts("servers with another client", withClient);
+    printStarts(starts);
     std::printf("  %-36s %10.2f %10.2f %+9.2f MB\n", "peak resident memory (VmHWM), MB",
                 p.peakMb, r.peakMb, p.peakMb - r.peakMb);
     std::printf("  %-36s %10d\n", "bodies at the end of the window", p.bodiesAtEnd);
@@ -440,27 +436,24 @@ double loadAverage()
     return load;
 }
 
-StartsSideBySide timeStarts(const Scene& scene, Server server, int rounds)
-{
-    StartsSideBySide starts;
-    for (int round = 1; round <= rounds; ++round)
-        starts.add(SideBySide(scene, server, round % 2 == 1));
-    return starts;
-}
-
-// Every start but the last on bare servers is only timed; the last pair goes
-// on to the measured window.
+// Every start but the last is only timed; the last pair goes on to the
+// measured window.
 void measureScene(const Scene& scene, std::chrono::seconds length)
 {
-    StartsSideBySide withClient = timeStarts(scene, Server::WithClient, kStartRounds);
-    StartsSideBySide bare = timeStarts(scene, Server::Bare, kStartRounds - 1);
-    SideBySide pair(scene, Server::Bare, kStartRounds % 2 == 1);
-    bare.add(pair);
+    StartsSideBySide starts;
+    for (int round = 1; round < kStartRounds; ++round)
+        starts.add(SideBySide(scene, round % 2 == 1));
+    SideBySide pair(scene, kStartRounds % 2 == 1);
+    starts.add(pair);
+    if (scene.unmapped) {
+        pair.program.unmap();
+        pair.reference.unmap();
+    }
     drainFor(pair.program, pair.reference, kSettling);
     Window p{};
     Window r{};
     measureWindow(pair.program, pair.reference, length, p, r);
-    printScene(scene, figuresOf(pair.program, p), figuresOf(pair.reference, r), bare, withClient);
+    printScene(scene, figuresOf(pair.program, p), figuresOf(pair.reference, r), starts);
 }
 
 int measureAll(int argc, char* argv[])
@@ -468,10 +461,11 @@ int measureAll(int argc, char* argv[])
     std::chrono::seconds length(argc > 1 ? std::max(1, std::atoi(argv[1])) : 15);
     std::printf("Veltrisa against the reference window, side by side, %lld s each scene\n",
                 static_cast<long long>(length.count()));
+    std::printf("program: %s\n", measuredProgram().toLocal8Bit().constData());
     std::printf("machine: %u cores, load average %.2f at the start\n",
                 std::thread::hardware_concurrency(), loadAverage());
     for (const Scene& scene : kScenes) {
-        if (argc <= 2 || std::strcmp(argv[2], scene.programArgument) == 0)
+        if (argc <= 2 || std::strcmp(argv[2], scene.key) == 0)
             measureScene(scene, length);
     }
     std::printf("\nload average %.2f at the end\n", loadAverage());

@@ -5,24 +5,50 @@
 //   veltrisa_measured start     the start-up scene, as the program opens
 //   veltrisa_measured orbits    48 bodies more on a ring about the heavy
 //                               body, launched before the window shows
+//   veltrisa_measured panel     the start-up scene with the panel open
+//   veltrisa_measured orbits-panel   the ring with the panel open
+//   veltrisa_measured drag      the start-up scene with a launch drag held
+//                               at the window centre, the mouse circling
 //
 // The bodies are launched through the window's own mouse handlers, a drag
 // per body, so nothing of the program is bypassed.
 
-#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include <QMetaObject>
 
 #include "bench_scenes.h"
+#include "circling_mouse.h"
 #include "form1.h"
 #include "run_veltrisa.h"
 #include "tick_log.h"
 
+namespace {
+
+constexpr double kDragRadiusPixels = 100;
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    const bool orbits = argc > 1 && std::strcmp(argv[1], "orbits") == 0;
-    return runVeltrisa(argc, argv, [orbits](Form1& main) {
-        if (orbits)
+    const std::string_view scene = argc > 1 ? argv[1] : "start";
+    return runVeltrisa(argc, argv, [scene](Form1& main) {
+        if (scene.starts_with("orbits"))
             launchRing(main);
-        TickLog log([&main] { return countBodies(main); });
+        std::unique_ptr<CirclingMouse> mouse;
+        // Once the event loop runs, as a user's first right click or press.
+        QMetaObject::invokeMethod(
+            &main,
+            [&] {
+                if (scene.ends_with("panel"))
+                    main.setmenu();
+                if (scene == "drag")
+                    mouse = std::make_unique<CirclingMouse>(
+                        main, QRectF(main.rect()).center(), kDragRadiusPixels);
+            },
+            Qt::QueuedConnection);
+        TickLog log(main.Timer1().qtTimer(), [&main] { return countBodies(main); });
         return showAndRun(main);
     });
 }

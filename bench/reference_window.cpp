@@ -4,13 +4,20 @@
 // asks for one repaint of the bounding rectangle of what changed; the paint
 // copies just that rectangle. The first pixel stays at the window centre, as
 // a heavy body does; the others turn about it evenly spaced on a circle of R
-// pixels, so their bounding rectangle is as wide as the bodies' own.
+// pixels, so their bounding rectangle is as wide as the bodies' own. With a
+// band, it also holds a drag as the program's drag scene does: a press at the
+// centre, the mouse circling, and every tick a line of L pixels from the
+// centre erased in black and drawn again white one step on, the rectangle
+// of both in the repaint. Its image has no alpha channel, as the backing
+// store has none: the least copying there is.
 //
-//   reference_window N [R]      N pixels (default 2), R pixels (default 130)
+//   reference_window N [R [L]]  N pixels (default 2), R pixels (default 130),
+//                               a band of L pixels (default none)
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -20,6 +27,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "circling_mouse.h"
 #include "tick_log.h"
 
 namespace {
@@ -30,8 +38,8 @@ constexpr double kTurnPerTick = 2 * 3.14159265358979 / 1000;
 
 class ReferenceWindow : public QWidget {
 public:
-    ReferenceWindow(int pixels, double radius)
-        : image_(kClientPixels, QImage::Format_ARGB32_Premultiplied)
+    ReferenceWindow(int pixels, double radius, double band)
+        : image_(kClientPixels, QImage::Format_RGB32), band_(band)
     {
         image_.fill(Qt::black);
         movers_.push_back({0, 0, QPoint(-1, -1)});
@@ -44,6 +52,8 @@ public:
         connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
         timer_.start();
     }
+
+    const QTimer& tickTimer() const { return timer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -75,11 +85,30 @@ private:
             changed |= QRect(next, QSize(1, 1));
             m.drawn = next;
         }
+        if (band_ > 0)
+            changed |= moveBand(centre);
         update(changed & rect());
+    }
+
+    QRect moveBand(QPoint centre)
+    {
+        QPainter painter(&image_);
+        painter.setPen(Qt::black);
+        painter.drawLine(centre, bandEnd_);
+        QRect changed = QRect(centre, bandEnd_).normalized();
+        bandAngle_ += kTurnPerTick * 10;
+        bandEnd_ = centre + QPoint(static_cast<int>(std::lround(band_ * std::cos(bandAngle_))),
+                                   static_cast<int>(std::lround(band_ * std::sin(bandAngle_))));
+        painter.setPen(Qt::white);
+        painter.drawLine(centre, bandEnd_);
+        return (changed | QRect(centre, bandEnd_).normalized()).adjusted(-1, -1, 1, 1);
     }
 
     QImage image_;
     std::vector<Mover> movers_;
+    double band_;
+    double bandAngle_ = 0;
+    QPoint bandEnd_{kClientPixels.width() / 2, kClientPixels.height() / 2};
     QTimer timer_;
 };
 
@@ -90,9 +119,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     int pixels = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2;
     double radius = argc > 2 ? std::atof(argv[2]) : 130;
-    TickLog log;
-    ReferenceWindow window(pixels, std::clamp(radius, 0.0, 240.0));
+    double band = argc > 3 ? std::atof(argv[3]) : 0;
+    ReferenceWindow window(pixels, std::clamp(radius, 0.0, 240.0), std::clamp(band, 0.0, 240.0));
+    TickLog log(window.tickTimer());
     window.setWindowTitle(QStringLiteral("reference"));
     window.show();
+    std::unique_ptr<CirclingMouse> mouse;
+    if (band > 0)
+        QMetaObject::invokeMethod(
+            &window,
+            [&] { mouse = std::make_unique<CirclingMouse>(window, QRectF(window.rect()).center(), band); },
+            Qt::QueuedConnection);
     return QApplication::exec();
 }

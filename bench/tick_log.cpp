@@ -4,14 +4,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr int kTickIntervalMs = 10;
 constexpr int kTicksPerBatch = 100;
 
 std::int64_t steadyNanoseconds()
@@ -19,15 +17,6 @@ std::int64_t steadyNanoseconds()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-bool isTick(QObject* receiver, QEvent* event)
-{
-    if (event->type() != QEvent::Timer)
-        return false;
-    auto* timer = qobject_cast<QTimer*>(receiver);
-    return timer && timer->interval() == kTickIntervalMs &&
-           timer->timerType() == Qt::PreciseTimer;
 }
 
 bool isWindowPaint(QObject* receiver, QEvent* event)
@@ -51,7 +40,8 @@ void writeAll(const std::string& text)
 
 }  // namespace
 
-TickLog::TickLog(std::function<int()> countBodies) : countBodies_(std::move(countBodies))
+TickLog::TickLog(const QObject& tickTimer, std::function<int()> countBodies)
+    : tickTimer_(tickTimer), countBodies_(std::move(countBodies))
 {
     pending_.reserve(64 * kTicksPerBatch);
     QCoreApplication::instance()->installEventFilter(this);
@@ -65,7 +55,7 @@ TickLog::~TickLog()
 // The time is taken before the event is handled: a tick's start.
 bool TickLog::eventFilter(QObject* receiver, QEvent* event)
 {
-    if (isTick(receiver, event))
+    if (receiver == &tickTimer_ && event->type() == QEvent::Timer)
         noteTick(steadyNanoseconds());
     else if (isWindowPaint(receiver, event))
         notePaint(steadyNanoseconds());

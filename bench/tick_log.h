@@ -7,14 +7,14 @@
 #include <QObject>
 
 // Watches an application from inside for the measuring tool: the start of
-// every run of a 10 ms precise timer (a tick), the first paint of a top-level
+// every run of the tick timer it is given, the first paint of a top-level
 // window and its first paint after a tick. Each is written to standard output
 // as a line "<what> <steady clock in ns>", ticks in batches so that the
 // watching costs about one write a second. With a body counter, every batch
 // also carries a line "bodies <n>".
 class TickLog : public QObject {
 public:
-    explicit TickLog(std::function<int()> countBodies = {});
+    explicit TickLog(const QObject& tickTimer, std::function<int()> countBodies = {});
     ~TickLog() override;
 
 protected:
@@ -25,6 +25,7 @@ private:
     void notePaint(std::int64_t now);
     void flush();
 
+    const QObject& tickTimer_;
     std::function<int()> countBodies_;
     std::string pending_;
     int pendingTicks_ = 0;

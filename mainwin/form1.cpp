@@ -8,12 +8,9 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
 #include "application_icon.h"
 #include "body_sweep.h"
-#include "form2.h"
 #include "geometry.h"
 #include "mass_sort.h"
 #include "recentring.h"
@@ -43,16 +40,29 @@ bool isHandledButton(Qt::MouseButton button)
     return isLaunchButton(button) || button == Qt::RightButton;
 }
 
+// Tests on manual timers call the tick themselves: every hand-over goes out
+// at once there, and the pacing is left to the pacer's own tests.
+FramePacer::Clock frameClock(TimerMode mode)
+{
+    if (mode == TimerMode::Manual)
+        return {};
+    return &FramePacer::steadyNs;
+}
+
 }  // namespace
 
 Form1::Form1(TimerMode timerMode)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      timerMode_(timerMode),
-      surface_(kClientPixels, Qt::black),
+    : TwipImageWidget(nullptr,
+                      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint,
+                      kClientPixels, Qt::black, HandOver::WhenAsked, frameClock(timerMode)),
       timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
       timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
+    // The tick's countdown runs while the rest of the window is made, so the
+    // first tick, which draws the first bodies, is due as the window shows.
+    timer1_.setEnabled(true);
+    panel_.emplace(this, *this, timerMode);
     setWindowTitle(QStringLiteral("Veltrisa"));
     setWindowIcon(applicationIcon());
     // The window keeps its title as its accessible name; the description
@@ -64,18 +74,10 @@ Form1::Form1(TimerMode timerMode)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     Form_Load();
-    timer1_.setEnabled(true);
     timer2_.setEnabled(true);
 }
 
 Form1::~Form1() = default;
-
-Form2& Form1::panel()
-{
-    if (!panel_)
-        panel_ = std::make_unique<Form2>(this, *this, timerMode_);
-    return *panel_;
-}
 
 void Form1::Form_Load()
 {
@@ -98,6 +100,7 @@ void Form1::appendMassRows()
     }
 }
 
+// Cancel is never set: closing the main window always ends the program.
 void Form1::Form_Unload(int&)
 {
     endProgram();
@@ -109,22 +112,20 @@ void Form1::endProgram()
 {
     timer1_.halt();
     timer2_.halt();
-    if (panel_) {
-        panel_->Timer1.halt();
-        panel_->hide();
-    }
+    panel_->Timer1.halt();
+    panel_->hide();
     QCoreApplication::exit(0);
 }
 
-// Draws straight into the image; the tick's changes reach the screen as one
-// repaint of their bounding rectangle, at most once a screen frame.
+// The tick hands its changes, and what was drawn since the last tick, to the
+// screen as one repaint of their bounding rectangle, at most once a frame.
 void Form1::Timer1_Timer()
 {
-    gesture_.refreshBand(surface_);
+    gesture_.refreshBand(*this);
     recentring_switch();
     sweepBodies(table_, {.G = static_cast<double>(G),
                          .window = outerSize(),
-                         .canvas = surface_,
+                         .canvas = *this,
                          .massesChanged = [this] { relistMasses(); }});
     showChanges();
 }
@@ -142,7 +143,7 @@ void Form1::Timer2_Timer()
 
 void Form1::gravity_center()
 {
-    GravityOffset offset = recentre(table_, outerSize(), surface_);
+    GravityOffset offset = recentre(table_, outerSize(), *this);
     showChanges();
     gx = offset.gx;
     gy = offset.gy;
@@ -159,6 +160,7 @@ void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double
         setmenu();
     else if (isLaunchButton(Button))
         gesture_.press(X, Y, *this);
+    showChanges();
 }
 
 void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, double Y)
@@ -168,7 +170,7 @@ void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, do
 
 void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
 {
-    gesture_.release(table_, X, Y, surface_);
+    gesture_.release(table_, X, Y, *this);
     showChanges();
     relistMasses();
 }
@@ -214,34 +216,6 @@ void Form1::letvy(int i)
 Extent Form1::outerSize() const
 {
     return outerExtentOfClient(kClientPixels);
-}
-
-void Form1::point(double x, double y, Rgb colour)
-{
-    surface_.point(x, y, colour);
-    showChanges();
-}
-
-void Form1::line(double x1, double y1, double x2, double y2, Rgb colour)
-{
-    surface_.line(x1, y1, x2, y2, colour);
-    showChanges();
-}
-
-// Image pixels and logical pixels of the client area are one: the same
-// rectangle names the source and the target, so at any scale factor each
-// image pixel lands on whole device pixels.
-void Form1::showChanges()
-{
-    pacer_.show(surface_.takeChanged());
-}
-
-// Copies only what is to be repainted; the image holds all the rest.
-void Form1::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r, surface_.image(), r);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include <QWidget>
 
 #include "body_table.h"
-#include "canvas.h"
-#include "frame_pacer.h"
+#include "form2.h"
 #include "launch_gesture.h"
 #include "main_window_link.h"
-#include "twip_surface.h"
+#include "twip_image_widget.h"
 #include "ui_timer.h"
-
-class Form2;
 
 // The main window: home of the body table, the 10 ms simulation tick, the
 // launch gestures and the right click (or the keyboard's context-menu key)
 // that opens the settings panel. It draws into an image of its client area
 // that is never cleared; bodies are erased by drawing them again in black.
-class Form1 : public QWidget, public Canvas, public MainWindowLink {
+// Each of its handlers that draws hands the changes to the screen as it
+// ends; what others draw on it, such as the panel's erase of a deleted
+// body, goes out with the next tick.
+class Form1 : public TwipImageWidget, public MainWindowLink {
 public:
     explicit Form1(TimerMode timerMode = TimerMode::Live);
     ~Form1() override;
@@ -42,7 +42,9 @@ public:
     double getvx(int i) const override { return table_.vx[i]; }
     double getvy(int i) const override { return table_.vy[i]; }
 
-    // Copy one slot from the panel's mirror into the body table.
+    // Copy one slot from the panel's mirror into the body table, reading it
+    // back through the panel's getter. The panel edits only masses and
+    // velocities; letmx and letmy complete the set.
     void letm(int i) override;
     void letmx(int i);
     void letmy(int i);
@@ -54,25 +56,20 @@ public:
     Canvas& canvas() override { return *this; }
     UiTimer& Timer1() { return timer1_; }
 
-    // For drawing from outside the window's own handlers, such as the
-    // panel's erase of a deleted body: each shows with the next frame.
-    void point(double x, double y, Rgb colour) override;
-    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    // Made hidden with the window, before the load fills its mass list.
+    Form2& panel() { return *panel_; }
 
-    // Created hidden at the first use of the mass list.
-    Form2& panel();
-
-    const QImage& drawing() const { return surface_.image(); }
     const LaunchGesture& gesture() const { return gesture_; }
     // The whole body table at once, for reading.
     const BodyTable& table() const { return table_; }
 
     int G = 0;
-    double gx = 0;   // offset of the centre of gravity from the window centre
+    // Offset of the centre of gravity from the window centre at the last
+    // recentring; kept for a reader of the window, though none reads it yet.
+    double gx = 0;
     double gy = 0;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -82,19 +79,15 @@ protected:
 
 private:
     void relistMasses();
-    // Asks for a repaint of what was drawn into the image since the last
-    // call, shown with the screen's next frame.
-    void showChanges();
     void appendMassRows();
     void recentring_switch();
     void endProgram();
 
-    TimerMode timerMode_;
     BodyTable table_;
     LaunchGesture gesture_;
-    TwipSurface surface_;
-    FramePacer pacer_{*this};
     UiTimer timer1_;
     UiTimer timer2_;
-    std::unique_ptr<Form2> panel_;
+    // Owned here, with this window as its window owner. As a member it goes
+    // before the window's own destruction, while all it reads is still there.
+    std::optional<Form2> panel_;
 };

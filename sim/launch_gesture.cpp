@@ -1,11 +1,5 @@
 #include "launch_gesture.h"
 
-namespace {
-
-constexpr double kLaunchScale = 100;
-
-}  // namespace
-
 void LaunchGesture::press(double x, double y, Canvas& canvas)
 {
     if (setting)

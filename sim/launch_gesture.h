@@ -9,6 +9,9 @@
 // with the drag vector / 100 as its velocity. Nothing here is ever reset
 // between drags: each value keeps what the last drag left.
 struct LaunchGesture {
+    // Twips of drag per twip per tick of launch velocity.
+    static constexpr double kLaunchScale = 100;
+
     bool setting = false;    // launch mode
     double setx = 0;         // drag start
     double sety = 0;

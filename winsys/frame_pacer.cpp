@@ -1,44 +1,56 @@
 #include "frame_pacer.h"
 
+#include <chrono>
 #include <cmath>
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
 // Rates outside these bounds are not believed: the pacing is then left off.
 constexpr double kSlowestRefreshHz = 20;
 constexpr double kFastestRefreshHz = 1000;
-constexpr qint64 kNsPerMs = 1'000'000;
 
 }  // namespace
 
-FramePacer::FramePacer(QWidget& target) : target_(target)
+FramePacer::FramePacer(QWidget& target, Clock clock) : target_(target), clock_(std::move(clock))
 {
-    frameEnd_.setSingleShot(true);
-    // Marked coarse so that the measuring tool, which logs the runs of
-    // precise timers, never takes it for the 10 ms tick. (Qt runs a coarse
-    // timer this short as a precise one, so the frame's end stays on time.)
-    frameEnd_.setTimerType(Qt::CoarseTimer);
-    QObject::connect(&frameEnd_, &QTimer::timeout, &target_, [this] { flush(); });
 }
 
-void FramePacer::show(QRect changed)
+qint64 FramePacer::steadyNs()
 {
-    // A hidden widget has nothing on the screen to keep fresh, and its first
-    // showing paints it whole; so it neither waits nor starts a frame.
-    if (changed.isEmpty() || !target_.isVisible())
-        return;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void FramePacer::offer(QRect changed)
+{
     pending_ |= changed;
-    if (frameEnd_.isActive())
+    if (pending_.isEmpty())
         return;
-    qint64 wait = sinceFlush_.isValid() ? frameNs() - sinceFlush_.nsecsElapsed() : 0;
-    if (wait <= 0) {
-        flush();
+    // A hidden widget has nothing on the screen to keep fresh, and its
+    // showing paints it whole.
+    if (!target_.isVisible()) {
+        pending_ = QRect();
         return;
     }
-    frameEnd_.start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
+    if (!windowExposed()) {
+        watchExposure();
+        return;
+    }
+    if (frameHasPassed())
+        handOver();
+}
+
+bool FramePacer::frameHasPassed() const
+{
+    if (!clock_ || !handedOver_)
+        return true;
+    return clock_() - lastHandOverNs_ >= frameNs();
 }
 
 qint64 FramePacer::frameNs() const
@@ -50,9 +62,46 @@ qint64 FramePacer::frameNs() const
     return static_cast<qint64>(1e9 / hz);
 }
 
-void FramePacer::flush()
+QWindow* FramePacer::window() const
+{
+    return target_.window()->windowHandle();
+}
+
+bool FramePacer::windowExposed() const
+{
+    QWindow* w = window();
+    return w && w->isExposed();
+}
+
+// The window's expose event reaches this filter before the window's own
+// handling, which repaints what is marked and shows the backing store.
+void FramePacer::watchExposure()
+{
+    QWindow* w = window();
+    if (!w || w == watched_)
+        return;
+    if (watched_)
+        watched_->removeEventFilter(this);
+    watched_ = w;
+    watched_->installEventFilter(this);
+    connect(watched_, &QObject::destroyed, this, [this] { watched_ = nullptr; });
+}
+
+bool FramePacer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watched_ && event->type() == QEvent::Expose && windowExposed() &&
+        !pending_.isEmpty() && target_.isVisible())
+        handOver();
+    return false;
+}
+
+void FramePacer::handOver()
 {
     target_.update(pending_);
     pending_ = QRect();
-    sinceFlush_.start();
+    ++handOvers_;
+    if (clock_) {
+        lastHandOverNs_ = clock_();
+        handedOver_ = true;
+    }
 }

@@ -1,28 +1,55 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <functional>
+
+#include <QObject>
 #include <QRect>
-#include <QTimer>
 
 class QWidget;
+class QWindow;
 
-// Hands a widget's repaints to the window system no more often than its
-// screen refreshes. Rectangles asked for within one frame are gathered into
-// their bounding rectangle and shown together at the frame's end; a request
-// after a quiet spell is shown at once. What is drawn, and when, is the
-// caller's affair: only the copy to the screen waits.
-class FramePacer {
+// Decides when a widget's drawn changes go to the window system. It has no
+// timer of its own: the widget offers its changes after each batch of
+// drawing, and with a clock the pacer hands them over only when a screen
+// frame has passed since the last hand-over (at once after a quiet spell);
+// what a frame gathers waits for a later offer, which the 10 ms tick makes
+// well within the next frame. While the widget's window is not exposed
+// (unmapped, minimised) nothing is handed over and the changes stay marked;
+// they are handed over as the window is exposed again, before Qt shows its
+// backing store, so the first frame shown is exact.
+class FramePacer : public QObject {
 public:
-    explicit FramePacer(QWidget& target);
+    // Monotonic nanoseconds. Without a clock every offer is handed over.
+    using Clock = std::function<qint64()>;
 
-    void show(QRect changed);
+    FramePacer(QWidget& target, Clock clock);
+
+    void offer(QRect changed);
+
+    // Times the changes went to the window system as a repaint request.
+    int handOvers() const { return handOvers_; }
+
+    // The steady clock for live windows.
+    static qint64 steadyNs();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether the widget's window shows on the screen now; tests stand in
+    // for a window system that can unmap it.
+    virtual bool windowExposed() const;
 
 private:
+    bool frameHasPassed() const;
     qint64 frameNs() const;
-    void flush();
+    QWindow* window() const;
+    void watchExposure();
+    void handOver();
 
     QWidget& target_;
+    Clock clock_;
     QRect pending_;
-    QElapsedTimer sinceFlush_;
-    QTimer frameEnd_;
+    qint64 lastHandOverNs_ = 0;
+    bool handedOver_ = false;
+    QWindow* watched_ = nullptr;
+    int handOvers_ = 0;
 };

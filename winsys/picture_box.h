@@ -4,17 +4,14 @@
 #include <optional>
 
 #include <QColor>
-#include <QFrame>
 
 #include "circle_shape.h"
-#include "twip_surface.h"
-
-class QPainter;
+#include "twip_image_widget.h"
 
 // A control that shows a drawing made in twips. The drawing sits over the
 // box's background and over an optional disc; clearing removes the drawing
 // only. Mouse moves and clicks are reported in twips of the drawing area.
-class PictureBox : public QFrame, public Canvas {
+class PictureBox : public TwipImageWidget {
 public:
     struct Look {
         std::optional<QColor> background;  // none: the parent's shows through
@@ -24,11 +21,6 @@ public:
 
     PictureBox(QWidget* parent, QRect geometry, Look look);
 
-    void point(double x, double y, Rgb colour) override;
-    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
-    void clear();
-
-    const QImage& drawing() const { return surface_.image(); }
     const std::optional<CircleShape>& disc() const { return look_.disc; }
 
     std::function<void(double x, double y)> onMouseMove;
@@ -38,7 +30,8 @@ public:
     std::function<void()> onLostFocus;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintUnder(QPainter& painter, const QRegion& dirty) override;
+    void paintOver(QPainter& painter) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,14 +39,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Asks for a repaint of what was drawn since the last call, once the
-    // event loop is back.
-    void showChanges();
-    void askForRepaint();
-    void drawFocusFrame(QPainter& painter);
-
     Look look_;
-    TwipSurface surface_;
     bool pressed_ = false;
-    bool showPosted_ = false;
 };

@@ -14,10 +14,17 @@ QColor toQColor(Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
+// Drawing is always in opaque colours, so only a transparent clear colour
+// needs an alpha channel.
+QImage::Format formatFor(QColor clearColour)
+{
+    return clearColour.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
 }  // namespace
 
 TwipSurface::TwipSurface(QSize pixels, QColor clearColour)
-    : image_(pixels, QImage::Format_ARGB32_Premultiplied), clearColour_(clearColour)
+    : image_(pixels, formatFor(clearColour)), clearColour_(clearColour)
 {
     clear();
 }

@@ -10,7 +10,9 @@
 // An image that takes points and lines in twips. It keeps what is drawn until
 // it is cleared; drawing outside the image is clipped. It also keeps the
 // bounding rectangle of what changed, so that a window shows a tick's few
-// pixels by repainting just that rectangle.
+// pixels by repainting just that rectangle. With an opaque clear colour the
+// image has no alpha channel, so the window system copies it without
+// blending.
 class TwipSurface : public Canvas {
 public:
     TwipSurface(QSize pixels, QColor clearColour);

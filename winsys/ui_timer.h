@@ -31,6 +31,9 @@ public:
     // Whether a countdown is under way right now.
     bool isRunning() const { return timer_.isActive(); }
 
+    // The Qt timer underneath, for watching its events from outside.
+    const QTimer& qtTimer() const { return timer_; }
+
 private:
     QTimer timer_;
     TimerMode mode_;

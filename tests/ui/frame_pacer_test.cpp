@@ -3,74 +3,175 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QExposeEvent>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kWaitMs = 1000;
-
-class PaintRecorder : public QWidget {
+// A window that shows an image and notes every rectangle it is asked to
+// paint.
+class ImageWindow : public QWidget {
 public:
-    PaintRecorder() { setAttribute(Qt::WA_OpaquePaintEvent); }
+    ImageWindow() : image(200, 100, QImage::Format_RGB32)
+    {
+        image.fill(Qt::black);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(image.size());
+    }
+
+    QImage image;
     std::vector<QRect> painted;
 
 protected:
-    void paintEvent(QPaintEvent* event) override { painted.push_back(event->rect()); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted.push_back(event->rect());
+        QPainter painter(this);
+        for (const QRect& r : event->region())
+            painter.drawImage(r, image, r);
+    }
+};
+
+// Stands in for a window system that can unmap the window and map it again.
+class PacerWithExposure : public FramePacer {
+public:
+    using FramePacer::FramePacer;
+    bool exposed = true;
+
+protected:
+    bool windowExposed() const override { return exposed; }
 };
 
 class FramePacerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w.resize(200, 100);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
         w.painted.clear();
+        frameNs = static_cast<qint64>(1e9 / w.screen()->refreshRate());
     }
 
-    PaintRecorder w;
-    FramePacer pacer{w};
+    // Draws one white pixel and offers it, as a tick does.
+    QRect drawPixelAndOffer(QPoint p)
+    {
+        w.image.setPixel(p, qRgb(255, 255, 255));
+        QRect changed(p, QSize(1, 1));
+        pacer.offer(changed);
+        QCoreApplication::processEvents();
+        return changed;
+    }
+
+    ImageWindow w;
+    qint64 nowNs = 0;
+    PacerWithExposure pacer{w, [this] { return nowNs; }};
+    qint64 frameNs = 0;
 };
 
-TEST_F(FramePacerTest, AFirstRequestIsShownAtOnceAndTheRestOfItsFrameTogether)
+QImage onScreen(QWidget& w)
 {
-    pacer.show(QRect(10, 10, 1, 1));
-    pacer.show(QRect(50, 20, 2, 2));
-    pacer.show(QRect(30, 60, 1, 1));
-    QCoreApplication::processEvents();
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(FramePacerTest, AQuietSpellsFirstChangeGoesOutAtOnceAndTheRestOfItsFrameTogether)
+{
+    drawPixelAndOffer({10, 10});
     ASSERT_EQ(w.painted.size(), 1u);
     EXPECT_EQ(w.painted[0], QRect(10, 10, 1, 1));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.painted.size() >= 2; }, kWaitMs));
+    nowNs = frameNs / 3;
+    drawPixelAndOffer({50, 20});
+    nowNs = 2 * frameNs / 3;
+    drawPixelAndOffer({30, 60});
+    EXPECT_EQ(w.painted.size(), 1u) << "nothing more within the frame";
+
+    nowNs = frameNs;
+    pacer.offer(QRect());
     QCoreApplication::processEvents();
-    ASSERT_EQ(w.painted.size(), 2u) << "the frame's two later rectangles in one repaint";
-    EXPECT_EQ(w.painted[1], QRect(QPoint(30, 20), QPoint(51, 60)));
+    ASSERT_EQ(w.painted.size(), 2u) << "the frame's two later pixels in one repaint";
+    EXPECT_EQ(w.painted[1], QRect(QPoint(30, 20), QPoint(50, 60)));
+    EXPECT_EQ(pacer.handOvers(), 2);
+}
+
+// Ticks every 10 ms, each drawing one pixel: each pixel is handed over by
+// the first offer a frame or more after the last hand-over, never later than
+// a frame after it was drawn, and at most once a frame.
+TEST_F(FramePacerTest, EveryChangeReachesTheScreenWithinAFrameAndAtMostOnceAFrame)
+{
+    constexpr qint64 kTickNs = 10'000'000;
+    std::vector<qint64> handOverTimes;
+    std::vector<std::pair<QRect, qint64>> waiting;
+    for (int tick = 0; tick < 200; ++tick) {
+        nowNs = tick * kTickNs + (tick % 7) * 300'000;   // the timer's jitter
+        int before = pacer.handOvers();
+        waiting.emplace_back(drawPixelAndOffer({tick % 200, tick % 100}), nowNs);
+        if (pacer.handOvers() == before)
+            continue;
+        handOverTimes.push_back(nowNs);
+        for (const auto& [pixel, drawnAt] : waiting) {
+            ASSERT_TRUE(w.painted.back().contains(pixel)) << "tick " << tick;
+            EXPECT_LE(nowNs - drawnAt, frameNs) << "tick " << tick;
+        }
+        waiting.clear();
+    }
+    for (std::size_t k = 1; k < handOverTimes.size(); ++k)
+        EXPECT_GE(handOverTimes[k] - handOverTimes[k - 1], frameNs) << k;
+    EXPECT_EQ(w.painted.size(), handOverTimes.size());
 }
 
 TEST_F(FramePacerTest, NothingChangedAsksForNoRepaint)
 {
-    pacer.show(QRect());
+    pacer.offer(QRect());
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.painted.empty());
+    EXPECT_EQ(pacer.handOvers(), 0);
 }
 
-TEST(FramePacerHidden, DrawingBeforeTheWidgetShowsDelaysNoRepaintAfterIt)
+// While unmapped nothing goes out, however long; the changes stay marked
+// and are handed over as the window is exposed again, before the window
+// system shows its copy, so that copy is exact.
+TEST_F(FramePacerTest, WhileUnexposedNothingGoesOutAndTheFirstFrameAfterIsExact)
 {
-    PaintRecorder w;
-    w.resize(200, 100);
-    FramePacer pacer{w};
-    pacer.show(QRect(5, 5, 1, 1));
+    drawPixelAndOffer({5, 5});
+    int handedOver = pacer.handOvers();
+    pacer.exposed = false;
+    for (int tick = 1; tick <= 50; ++tick) {
+        nowNs = tick * 10'000'000LL;
+        drawPixelAndOffer({tick * 3, tick % 90});
+    }
+    EXPECT_EQ(pacer.handOvers(), handedOver) << "handed over while unexposed";
+    EXPECT_EQ(w.painted.size(), 1u);
+
+    pacer.exposed = true;
+    QExposeEvent expose(QRegion(w.rect()));
+    QCoreApplication::sendEvent(w.windowHandle(), &expose);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pacer.handOvers(), handedOver + 1);
+    EXPECT_EQ(onScreen(w), w.image) << "stale pixels in the first frame after the expose";
+}
+
+TEST(FramePacerHidden, ChangesBeforeTheWidgetShowsAreDroppedAndDelayNothingAfter)
+{
+    ImageWindow w;
+    qint64 nowNs = 0;
+    FramePacer pacer(w, [&] { return nowNs; });
+    pacer.offer(QRect(5, 5, 1, 1));
+    EXPECT_EQ(pacer.handOvers(), 0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
     w.painted.clear();
 
-    pacer.show(QRect(40, 30, 1, 1));
+    pacer.offer(QRect(40, 30, 1, 1));
     QCoreApplication::processEvents();
     ASSERT_EQ(w.painted.size(), 1u);
     EXPECT_EQ(w.painted[0], QRect(40, 30, 1, 1));

@@ -61,6 +61,11 @@ TEST(PartialRepaint, TheMainWindowShowsAllItDrewAfterEachKindOfDrawing)
 
     f.gravity_center();
     expectScreenShowsEverything(f, "recentring");
+
+    // As the panel erases a deleted body: shown by the next tick.
+    f.canvas().point(1500, 1500, kWhite);
+    f.Timer1_Timer();
+    expectScreenShowsEverything(f, "drawing by another window");
 }
 
 TEST(PartialRepaint, ThePanelShowsAllItsPictureBoxesDrewAfterEachRefresh)

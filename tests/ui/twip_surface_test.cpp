@@ -127,3 +127,24 @@ TEST(TwipSurfaceChanges, DrawingWhollyOutsideReportsNothingAndClearReportsAll)
 }
 
 }  // namespace
+
+namespace {
+
+// An image with no alpha channel is copied to the screen without blending;
+// only a surface cleared to transparent needs one.
+TEST(TwipSurfaceFormat, OnlyATransparentClearColourGivesTheImageAnAlphaChannel)
+{
+    struct Case {
+        QColor clearColour;
+        bool alpha;
+    };
+    for (Case c : {Case{Qt::black, false}, Case{Qt::white, false}, Case{Qt::transparent, true},
+                   Case{QColor(0, 0, 0, 128), true}}) {
+        TwipSurface s(QSize(4, 4), c.clearColour);
+        EXPECT_EQ(s.image().hasAlphaChannel(), c.alpha) << c.clearColour.name(QColor::HexArgb).toStdString();
+        s.point(15, 15, kWhite);
+        EXPECT_EQ(s.image().pixel(1, 1), qRgb(255, 255, 255));
+    }
+}
+
+}  // namespace

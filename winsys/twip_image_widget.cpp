@@ -1,0 +1,71 @@
+#include "twip_image_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+TwipImageWidget::TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
+                                 QColor clearColour, HandOver handOver, FramePacer::Clock clock)
+    : QFrame(parent, flags),
+      surface_(imagePixels, clearColour),
+      pacer_(*this, std::move(clock)),
+      handOver_(handOver)
+{
+}
+
+void TwipImageWidget::point(double x, double y, Rgb colour)
+{
+    surface_.point(x, y, colour);
+    markDrawn();
+}
+
+void TwipImageWidget::line(double x1, double y1, double x2, double y2, Rgb colour)
+{
+    surface_.line(x1, y1, x2, y2, colour);
+    markDrawn();
+}
+
+void TwipImageWidget::clear()
+{
+    surface_.clear();
+    markDrawn();
+}
+
+// A refresh draws dozens of points: one hand-over, once the handler that
+// draws them has returned, covers them all.
+void TwipImageWidget::markDrawn()
+{
+    if (handOver_ == HandOver::WhenAsked || showPosted_)
+        return;
+    showPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { showChanges(); }, Qt::QueuedConnection);
+}
+
+// Image pixels and logical pixels are one: the same rectangle, offset by
+// the frame, names the source and the target, so at any scale factor each
+// image pixel lands on whole device pixels.
+void TwipImageWidget::showChanges()
+{
+    showPosted_ = false;
+    QRect changed = surface_.takeChanged();
+    if (!changed.isEmpty())
+        pacer_.offer(changed.translated(contentsRect().topLeft()));
+}
+
+void TwipImageWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (frameShape() != QFrame::NoFrame)
+        drawFrame(&painter);
+    QRect area = contentsRect();
+    QRegion dirty = event->region() & area;
+    // All that lies under comes first: a disc under one rectangle may reach
+    // into another.
+    paintUnder(painter, dirty);
+    for (const QRect& r : dirty)
+        painter.drawImage(r, surface_.image(), r.translated(-area.topLeft()));
+    paintOver(painter);
+}
+
+void TwipImageWidget::paintUnder(QPainter&, const QRegion&) {}
+
+void TwipImageWidget::paintOver(QPainter&) {}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+#include "canvas.h"
+#include "frame_pacer.h"
+#include "twip_surface.h"
+
+class QPainter;
+
+// A widget that shows an image drawn in twips. Drawing changes only the
+// image and notes the bounding rectangle of what changed; a hand-over passes
+// that rectangle to the frame pacer, which asks the window system for a
+// repaint of it. A paint copies just the rectangles it is asked for; the
+// image holds all the rest.
+class TwipImageWidget : public QFrame, public Canvas {
+public:
+    enum class HandOver {
+        // Once the handler that drew has returned, for drawing that comes
+        // from handlers of other widgets.
+        AfterEachHandler,
+        // Only when the widget's own handlers call showChanges(): a window
+        // with a tick hands over from the tick, and wakes for nothing else.
+        WhenAsked,
+    };
+
+    // With a clock the hand-overs are paced to the screen's frames.
+    TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
+                    QColor clearColour, HandOver handOver, FramePacer::Clock clock = {});
+
+    void point(double x, double y, Rgb colour) override;
+    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void clear();
+
+    const QImage& drawing() const { return surface_.image(); }
+    const FramePacer& pacer() const { return pacer_; }
+
+protected:
+    // Hands what was drawn since the last hand-over to the frame pacer.
+    void showChanges();
+
+    void paintEvent(QPaintEvent* event) override;
+
+    // What shows through the image's transparent pixels, within dirty
+    // (widget coordinates); nothing by default, for opaque images.
+    virtual void paintUnder(QPainter& painter, const QRegion& dirty);
+    // Drawn over the image and the frame.
+    virtual void paintOver(QPainter& painter);
+
+private:
+    void markDrawn();
+
+    TwipSurface surface_;
+    FramePacer pacer_;
+    HandOver handOver_;
+    bool showPosted_ = false;
+};
