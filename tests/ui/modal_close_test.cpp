@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         main.show();
-        panel.List1->item(kLightBodySlot - 1)->setSelected(true);
+        panel.controls().List1->item(kLightBodySlot - 1)->setSelected(true);
         panel.Timer1_Timer();
     }
 
