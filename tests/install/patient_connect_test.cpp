@@ -1,17 +1,27 @@
 #include "patient_connect.h"
 
+#include <array>
+#include <cstring>
+#include <vector>
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <thread>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "command_line.h"
+#include "start_checks.h"
 
 // The display check's patience with a local server that refuses for a
 // moment, and its limit.
@@ -81,6 +91,15 @@ TEST(LocalSocket, NamesTheSocketOfALocalDisplayOnly)
             << c.display;
 }
 
+bool bindTo(int fd, const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
 // A socket file left by a server that is gone, or bound by one that does
 // not listen yet: every connection to it is refused.
 class RefusingSocket {
@@ -88,11 +107,7 @@ public:
     explicit RefusingSocket(const QString& path) : path_(path)
     {
         fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        std::copy(name.begin(), name.end(), address.sun_path);
-        bound_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        bound_ = bindTo(fd_, path);
     }
     ~RefusingSocket()
     {
@@ -137,6 +152,132 @@ TEST(PatientConnect, ProgramGivesUpOnASocketThatRefusesWithTheUsualLine)
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(program.readAllStandardError(),
               "veltrisa: no display could be opened (no X server answers at :998)\n");
+}
+
+// A display number that no server holds here, or -1.
+int freeDisplay()
+{
+    for (int number = 990; number < 998; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return number;
+    }
+    return -1;
+}
+
+bool readAll(int fd, char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t got = ::read(fd, data, size);
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::size_t padded(std::uint16_t length)
+{
+    return (length + 3u) & ~3u;
+}
+
+// A local X server that is resetting when the first client comes: it takes
+// the connection and drops it unanswered. The next client gets the smallest
+// setup a client library accepts: X11, no screens, no formats.
+class ResettingXServer {
+public:
+    explicit ResettingXServer(const QString& path) : path_(path)
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        listening_ = bindTo(fd_, path) && ::listen(fd_, 4) == 0;
+        if (listening_)
+            thread_ = std::thread([this] { serve(); });
+    }
+    ~ResettingXServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        ::close(fd_);
+        if (listening_)
+            QFile::remove(path_);
+    }
+    ResettingXServer(const ResettingXServer&) = delete;
+    ResettingXServer& operator=(const ResettingXServer&) = delete;
+
+    bool listening() const { return listening_; }
+
+private:
+    // Polls in short slices so that the destructor can end it whoever came.
+    void serve()
+    {
+        int clients = 0;
+        while (!stop_ && clients < 2) {
+            pollfd waiting{.fd = fd_, .events = POLLIN, .revents = 0};
+            if (::poll(&waiting, 1, 20) <= 0)
+                continue;
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            if (++clients == 2)
+                answerSetup(client);
+            ::close(client);
+        }
+    }
+
+    static void answerSetup(int client)
+    {
+        std::array<char, 12> request{};
+        if (!readAll(client, request.data(), request.size()))
+            return;
+        std::uint16_t nameLength = 0;
+        std::uint16_t dataLength = 0;
+        std::memcpy(&nameLength, &request[6], 2);
+        std::memcpy(&dataLength, &request[8], 2);
+        std::vector<char> authorisation(padded(nameLength) + padded(dataLength));
+        if (!readAll(client, authorisation.data(), authorisation.size()))
+            return;
+        // Status 1 (success), protocol 11.0, 8 words of data: release,
+        // resource id base and mask, motion buffer, vendor length 0,
+        // longest request, no screens, no formats, byte and bit orders,
+        // scanline unit and pad, keycodes 8 to 255.
+        const std::array<unsigned char, 40> reply{
+            1, 0, 11, 0, 0, 0, 8, 0,            //
+            0, 0, 0, 0, 0, 0, 0, 0,             //
+            0xff, 0xff, 0x1f, 0, 0, 0, 0, 0,    //
+            0, 0, 0xff, 0xff, 0, 0, 0, 0,       //
+            32, 32, 8, 255, 0, 0, 0, 0};
+        (void)!::write(client, reply.data(), reply.size());
+        // The client reads its setup before this end goes.
+        std::array<char, 1> rest{};
+        (void)::read(client, rest.data(), rest.size());
+    }
+
+    QString path_;
+    int fd_ = -1;
+    bool listening_ = false;
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+// A server met in its reset is asked again, and answers.
+TEST(PatientConnect, DisplayCheckWaitsForAServerThatIsResetting)
+{
+    const int number = freeDisplay();
+    if (number < 0)
+        GTEST_SKIP() << "no free display number here";
+    const QString display = QStringLiteral(":%1").arg(number);
+    const ResettingXServer server(localSocketOf(display));
+    ASSERT_TRUE(server.listening());
+    CommandLine line;
+    line.platform = QStringLiteral("xcb");
+    line.display = display;
+
+    const DisplayCheck check = checkDisplay(line);
+
+    EXPECT_EQ(check.missingMessage, QString());
+    EXPECT_NE(check.connection, nullptr);
 }
 
 }  // namespace
