@@ -221,9 +221,10 @@ void FuzzUser::press(int button, double x, double y)
     lastPressX_ = x;
     lastPressY_ = y;
     main_.Form_MouseDown(kButtons[button], {}, x, y);
-    NullCanvas canvas;
-    if (startsLaunch(kButtons[button]))
+    if (startsLaunch(kButtons[button])) {
+        NullCanvas canvas;
         gesture_.press(x, y, canvas);
+    }
     if (kButtons[button] == Qt::RightButton)
         relistedFromTable();
     std::ostringstream out;
