@@ -29,7 +29,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STEP_BOUND = 10.0     # seconds a step may take to be heard
-QUIET = 0.7           # seconds without new speech that end a step
+# Seconds without new speech that end a step: Orca speaks some lines of a
+# step after those the step waits for; the events come all at once.
+QUIET = {"orca": 0.7, "atspi": 0.25}
 QUIET_BOUND = 4.0     # seconds at most spent waiting for that quiet
 # Orca and pyatspi are Debian's, for Debian's interpreter.
 DEBIAN_PYTHON = "/usr/bin/python3"
@@ -147,8 +149,9 @@ class AtspiHearer:
         self.context = GLib.MainContext.default()
         self.heard = []
         for kind in ["object:state-changed:focused", "object:property-change:accessible-value",
-                     "object:property-change:accessible-description", "object:value-changed",
-                     "object:text-caret-moved", "object:state-changed:showing"]:
+                     "object:value-changed", "object:state-changed:checked",
+                     "object:text-caret-moved", "object:state-changed:showing",
+                     "window:activate"]:
             pyatspi.Registry.registerEventListener(self._event, kind)
 
     def _event(self, event):
@@ -159,11 +162,16 @@ class AtspiHearer:
             elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
                     self.heard.append("notification " + event.source.name)
-            elif event.type.startswith("object:value-changed"):
+            elif event.type.startswith("window:activate"):
+                self.heard.append(self.describe(event.source))
+            elif event.type.startswith("object:state-changed:checked"):
+                self.heard.append("checked" if event.detail1 else "not checked")
+            elif "value" in event.type:
                 self.heard.append(self.value(event.source))
-            elif event.type.endswith("accessible-description"):
-                self.heard.append(event.source.description)
             elif event.type.startswith("object:text-caret-moved"):
+                # As Orca, only the focused text is read at the caret.
+                if not event.source.getState().contains(self.pyatspi.STATE_FOCUSED):
+                    return
                 text = event.source.queryText()
                 offset = event.detail1
                 word = text.getTextAtOffset(offset, self.pyatspi.TEXT_BOUNDARY_WORD_START)
@@ -196,7 +204,7 @@ def heard_all(lines, expect):
     return all(re.search(e, text, re.M) for e in expect)
 
 
-def hear_step(hearer, step):
+def hear_step(hearer, step, quiet_time):
     """What the step made heard: until all it should be is, then until quiet."""
     lines = []
 
@@ -211,7 +219,7 @@ def hear_step(hearer, step):
         lines.extend(hearer.take())
         if len(lines) != last[1]:
             last[:] = [time.monotonic(), len(lines)]
-        return time.monotonic() - last[0] > QUIET
+        return time.monotonic() - last[0] > quiet_time
 
     poll(quiet, QUIET_BOUND)
     return ok, lines
@@ -231,21 +239,22 @@ def main_window(display, pid):
     return poll(found, 20)
 
 
-def every_text_query_returns(bound):
-    """Asks the focused text box for words and sentences at every offset."""
+def every_text_query_returns():
+    """Asks the program's text box for characters, words, sentences and
+    lines at every offset; a query that never returns ends the walk by its
+    caller's timeout."""
     import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is None:
+        if app is None or app.name != "Veltrisa":
             continue
-        found = pyatspi.findDescendant(app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED)
-                                       and "Text" in pyatspi.listInterfaces(o))
+        found = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT)
         if not found:
             continue
         text = found.queryText()
         for offset in range(text.characterCount + 1):
-            for boundary in [pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
-                             pyatspi.TEXT_BOUNDARY_LINE_START]:
+            for boundary in [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+                             pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_LINE_START]:
                 text.getTextAtOffset(offset, boundary)
                 text.getTextBeforeOffset(offset, boundary)
                 text.getTextAfterOffset(offset, boundary)
@@ -274,11 +283,14 @@ def walk(args):
         run(["xdotool", "mousemove", "--window", window, "480", "460"])
         run(["xdotool", "windowfocus", "--sync", window])
         for step in STEPS:
+            began = time.monotonic()
             for key in step.keys:
                 run(["xdotool", "key", key])
-            ok, lines = hear_step(hearer, step)
-            print("== %s (%s)%s" % (step.name, " ".join(step.keys) or "no key",
-                                     "" if ok else "  NOT HEARD: " + " & ".join(step.expect)))
+            ok, lines = hear_step(hearer, step, QUIET[args.hearer])
+            print("== %s (%s, %.1f s)%s" % (step.name, " ".join(step.keys) or "no key",
+                                           time.monotonic() - began,
+                                           "" if ok else "  NOT HEARD: " + " & ".join(step.expect)),
+                  flush=True)
             for line in lines:
                 print("   " + line)
             if not ok:
@@ -287,7 +299,7 @@ def walk(args):
                 failures.append("the program ended")
                 break
         if args.hearer == "atspi" and program.poll() is None:
-            if not every_text_query_returns(STEP_BOUND):
+            if not every_text_query_returns():
                 failures.append("no focused text box to query")
     finally:
         if program:
