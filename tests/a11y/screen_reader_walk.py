@@ -298,7 +298,9 @@ def walk(args):
             if program.poll() is not None:
                 failures.append("the program ended")
                 break
-        if args.hearer == "atspi" and program.poll() is None:
+        # A program that stopped answering on the way would only make each
+        # query wait out the bus's own timeout.
+        if args.hearer == "atspi" and not failures:
             if not every_text_query_returns():
                 failures.append("no focused text box to query")
     finally:
