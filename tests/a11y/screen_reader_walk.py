@@ -1,18 +1,22 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A keyboard-only walk through the program, heard as a blind user hears it.
 
-Starts a private X server, the program and a listener on the session bus it
-is given (run it under dbus-run-session), presses the keys of each step with
+Starts a private X server, a session bus of its own (whose accessibility
+bus lives in a runtime folder of its own, so that walks side by side never
+meet), the program and a listener; presses the keys of each step with
 xdotool and waits, within a bound, for what the step should make heard.
 
   --hearer orca   Orca itself, its speech written to its debug file only
                   (its settings name no speech server). What it says is
-                  each SPEECH OUTPUT line.
-  --hearer atspi  The accessibility events Orca would speak from, read
-                  through pyatspi: the focused object's name, role, value
-                  and description, and the changes of those. After the last
-                  step, every word and sentence query of the focused text
-                  box at every offset must come back.
+                  each SPEECH OUTPUT line. Orca runs once per user at a time.
+  --hearer atspi  The accessibility events Orca speaks from, read through
+                  pyatspi: the name, role, value and description of what
+                  takes the focus or a window that becomes active, value
+                  and check changes, notifications as they show. After the
+                  last step, every character, word, sentence and line query
+                  of the interval box at every offset must come back.
+
+Runs on Debian's interpreter, which has pyatspi, as Orca does.
 
 Prints what was heard at each step; exits 1 if a step was not heard as it
 should be or the program stopped answering.
@@ -33,7 +37,6 @@ STEP_BOUND = 10.0     # seconds a step may take to be heard
 # step after those the step waits for; the events come all at once.
 QUIET = {"orca": 0.7, "atspi": 0.25}
 QUIET_BOUND = 4.0     # seconds at most spent waiting for that quiet
-# Orca and pyatspi are Debian's, for Debian's interpreter.
 DEBIAN_PYTHON = "/usr/bin/python3"
 
 
@@ -105,6 +108,18 @@ def stop(proc):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+
+
+class SessionBus:
+    def __init__(self, runtime):
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        self.proc = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
+        self.address = self.proc.stdout.readline().strip()
+
+    def stop(self):
+        stop(self.proc)
 
 
 class OrcaHearer:
@@ -264,8 +279,12 @@ def every_text_query_returns():
 
 def walk(args):
     workdir = tempfile.mkdtemp(prefix="veltrisa-walk-")
+    runtime = os.path.join(workdir, "runtime")
+    os.mkdir(runtime, 0o700)
     xvfb = Xvfb()
-    os.environ["DISPLAY"] = xvfb.display
+    bus = SessionBus(runtime)
+    os.environ.update(DISPLAY=xvfb.display, XDG_RUNTIME_DIR=runtime,
+                      DBUS_SESSION_BUS_ADDRESS=bus.address)
     hearer = None
     program = None
     failures = []
@@ -308,6 +327,7 @@ def walk(args):
             stop(program)
         if hearer:
             hearer.stop(args.orca_log)
+        bus.stop()
         xvfb.stop()
         shutil.rmtree(workdir, ignore_errors=True)
     if failures:
@@ -317,23 +337,9 @@ def walk(args):
     return 0
 
 
-def on_private_buses():
-    """Runs this script again on a session bus of its own, whose
-    accessibility bus lives in a runtime folder of its own too, so that
-    walks side by side never meet."""
-    runtime = tempfile.mkdtemp(prefix="veltrisa-walk-runtime-")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, VELTRISA_WALK_PRIVATE="1")
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    try:
-        return subprocess.run(["dbus-run-session", "--", DEBIAN_PYTHON, os.path.abspath(__file__)]
-                              + sys.argv[1:], env=env).returncode
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
-
-
 def main():
-    if not os.environ.get("VELTRISA_WALK_PRIVATE"):
-        return on_private_buses()
+    # Ended from outside, the walk still ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--hearer", choices=["orca", "atspi"], default="orca")
