@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure configure-program build program run test sanitize bench screenshots clean
 .PHONY: package package-check
-.PHONY: measure
+.PHONY: measure screen-reader-check
 
 all: build
 
@@ -49,6 +49,14 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The keyboard walk of the test suite's screen_reader_walk, heard by Orca
+# itself: its settings name no speech server, so what it would say goes to
+# its debug log, which the walk reads. Orca runs only once per user at a
+# time, which keeps this out of `make test`.
+screen-reader-check: build
+	./tests/a11y/screen_reader_walk.py --program $(BUILD)/app/veltrisa --hearer orca \
+		--orca-settings tests/a11y/orca-user-settings.conf
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tick_bench

@@ -1,6 +1,5 @@
 #include "form2.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,11 +15,10 @@
 #include "enter_clicks.h"
 #include "geometry.h"
 #include "interval_text.h"
-#include "keys.h"
 #include "list_box.h"
 #include "mass_colour.h"
-#include "picture_box.h"
 #include "outcome_notice.h"
+#include "picture_box.h"
 #include "velocity_dial.h"
 #include "window_placement.h"
 #include "yes_no_question.h"

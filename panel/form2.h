@@ -21,9 +21,9 @@ class QLineEdit;
 class QPushButton;
 
 // The settings panel: mass list, minimap, read-outs, editing buttons, the
-// velocity dial with its range buttons, and the recentring controls. It is
-// made with the main window and from then on only shown and hidden, so
-// everything on it survives between openings.
+// velocity dial with its range buttons, and the recentring controls. Once
+// made, it is only ever shown and hidden, so everything on it survives
+// between openings.
 class Form2 : public QWidget {
 public:
     Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode);

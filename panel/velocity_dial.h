@@ -27,7 +27,7 @@ public:
         int range = 1;
     };
 
-    // What a key did on the dial.
+    // What a key did on the dial: Applied is Space or Enter, to click at aim().
     enum class Key { NotMine, Aimed, Applied };
 
     VelocityDial(QWidget* parent, QPoint topLeftTwips, CircleShape shape);

@@ -1,18 +1,22 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A keyboard-only walk through the program, heard as a blind user hears it.
 
-Starts a private X server, the program and a listener on the session bus it
-is given (run it under dbus-run-session), presses the keys of each step with
+Starts a private X server, a session bus of its own (whose accessibility
+bus lives in a runtime folder of its own, so that walks side by side never
+meet), the program and a listener; presses the keys of each step with
 xdotool and waits, within a bound, for what the step should make heard.
 
   --hearer orca   Orca itself, its speech written to its debug file only
                   (its settings name no speech server). What it says is
-                  each SPEECH OUTPUT line.
-  --hearer atspi  The accessibility events Orca would speak from, read
-                  through pyatspi: the focused object's name, role, value
-                  and description, and the changes of those. After the last
-                  step, every word and sentence query of the focused text
-                  box at every offset must come back.
+                  each SPEECH OUTPUT line. Orca runs once per user at a time.
+  --hearer atspi  The accessibility events Orca speaks from, read through
+                  pyatspi: the name, role, value and description of what
+                  takes the focus or a window that becomes active, value
+                  and check changes, notifications as they show. After the
+                  last step, every character, word, sentence and line query
+                  of the interval box at every offset must come back.
+
+Runs on Debian's interpreter, which has pyatspi, as Orca does.
 
 Prints what was heard at each step; exits 1 if a step was not heard as it
 should be or the program stopped answering.
@@ -29,9 +33,10 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STEP_BOUND = 10.0     # seconds a step may take to be heard
-QUIET = 0.7           # seconds without new speech that end a step
+# Seconds without new speech that end a step: Orca speaks some lines of a
+# step after those the step waits for; the events come all at once.
+QUIET = {"orca": 0.7, "atspi": 0.25}
 QUIET_BOUND = 4.0     # seconds at most spent waiting for that quiet
-# Orca and pyatspi are Debian's, for Debian's interpreter.
 DEBIAN_PYTHON = "/usr/bin/python3"
 
 
@@ -105,6 +110,18 @@ def stop(proc):
             proc.wait()
 
 
+class SessionBus:
+    def __init__(self, runtime):
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        self.proc = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
+        self.address = self.proc.stdout.readline().strip()
+
+    def stop(self):
+        stop(self.proc)
+
+
 class OrcaHearer:
     def __init__(self, settings, workdir):
         prefs = os.path.join(workdir, "orca")
@@ -147,8 +164,9 @@ class AtspiHearer:
         self.context = GLib.MainContext.default()
         self.heard = []
         for kind in ["object:state-changed:focused", "object:property-change:accessible-value",
-                     "object:property-change:accessible-description", "object:value-changed",
-                     "object:text-caret-moved", "object:state-changed:showing"]:
+                     "object:value-changed", "object:state-changed:checked",
+                     "object:text-caret-moved", "object:state-changed:showing",
+                     "window:activate"]:
             pyatspi.Registry.registerEventListener(self._event, kind)
 
     def _event(self, event):
@@ -159,11 +177,16 @@ class AtspiHearer:
             elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
                     self.heard.append("notification " + event.source.name)
-            elif event.type.startswith("object:value-changed"):
+            elif event.type.startswith("window:activate"):
+                self.heard.append(self.describe(event.source))
+            elif event.type.startswith("object:state-changed:checked"):
+                self.heard.append("checked" if event.detail1 else "not checked")
+            elif "value" in event.type:
                 self.heard.append(self.value(event.source))
-            elif event.type.endswith("accessible-description"):
-                self.heard.append(event.source.description)
             elif event.type.startswith("object:text-caret-moved"):
+                # As Orca, only the focused text is read at the caret.
+                if not event.source.getState().contains(self.pyatspi.STATE_FOCUSED):
+                    return
                 text = event.source.queryText()
                 offset = event.detail1
                 word = text.getTextAtOffset(offset, self.pyatspi.TEXT_BOUNDARY_WORD_START)
@@ -196,7 +219,7 @@ def heard_all(lines, expect):
     return all(re.search(e, text, re.M) for e in expect)
 
 
-def hear_step(hearer, step):
+def hear_step(hearer, step, quiet_time):
     """What the step made heard: until all it should be is, then until quiet."""
     lines = []
 
@@ -211,7 +234,7 @@ def hear_step(hearer, step):
         lines.extend(hearer.take())
         if len(lines) != last[1]:
             last[:] = [time.monotonic(), len(lines)]
-        return time.monotonic() - last[0] > QUIET
+        return time.monotonic() - last[0] > quiet_time
 
     poll(quiet, QUIET_BOUND)
     return ok, lines
@@ -231,21 +254,22 @@ def main_window(display, pid):
     return poll(found, 20)
 
 
-def every_text_query_returns(bound):
-    """Asks the focused text box for words and sentences at every offset."""
+def every_text_query_returns():
+    """Asks the program's text box for characters, words, sentences and
+    lines at every offset; a query that never returns ends the walk by its
+    caller's timeout."""
     import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is None:
+        if app is None or app.name != "Veltrisa":
             continue
-        found = pyatspi.findDescendant(app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED)
-                                       and "Text" in pyatspi.listInterfaces(o))
+        found = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT)
         if not found:
             continue
         text = found.queryText()
         for offset in range(text.characterCount + 1):
-            for boundary in [pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
-                             pyatspi.TEXT_BOUNDARY_LINE_START]:
+            for boundary in [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+                             pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_LINE_START]:
                 text.getTextAtOffset(offset, boundary)
                 text.getTextBeforeOffset(offset, boundary)
                 text.getTextAfterOffset(offset, boundary)
@@ -255,8 +279,12 @@ def every_text_query_returns(bound):
 
 def walk(args):
     workdir = tempfile.mkdtemp(prefix="veltrisa-walk-")
+    runtime = os.path.join(workdir, "runtime")
+    os.mkdir(runtime, 0o700)
     xvfb = Xvfb()
-    os.environ["DISPLAY"] = xvfb.display
+    bus = SessionBus(runtime)
+    os.environ.update(DISPLAY=xvfb.display, XDG_RUNTIME_DIR=runtime,
+                      DBUS_SESSION_BUS_ADDRESS=bus.address)
     hearer = None
     program = None
     failures = []
@@ -274,11 +302,14 @@ def walk(args):
         run(["xdotool", "mousemove", "--window", window, "480", "460"])
         run(["xdotool", "windowfocus", "--sync", window])
         for step in STEPS:
+            began = time.monotonic()
             for key in step.keys:
                 run(["xdotool", "key", key])
-            ok, lines = hear_step(hearer, step)
-            print("== %s (%s)%s" % (step.name, " ".join(step.keys) or "no key",
-                                     "" if ok else "  NOT HEARD: " + " & ".join(step.expect)))
+            ok, lines = hear_step(hearer, step, QUIET[args.hearer])
+            print("== %s (%s, %.1f s)%s" % (step.name, " ".join(step.keys) or "no key",
+                                           time.monotonic() - began,
+                                           "" if ok else "  NOT HEARD: " + " & ".join(step.expect)),
+                  flush=True)
             for line in lines:
                 print("   " + line)
             if not ok:
@@ -286,14 +317,17 @@ def walk(args):
             if program.poll() is not None:
                 failures.append("the program ended")
                 break
-        if args.hearer == "atspi" and program.poll() is None:
-            if not every_text_query_returns(STEP_BOUND):
+        # A program that stopped answering on the way would only make each
+        # query wait out the bus's own timeout.
+        if args.hearer == "atspi" and not failures:
+            if not every_text_query_returns():
                 failures.append("no focused text box to query")
     finally:
         if program:
             stop(program)
         if hearer:
             hearer.stop(args.orca_log)
+        bus.stop()
         xvfb.stop()
         shutil.rmtree(workdir, ignore_errors=True)
     if failures:
@@ -303,23 +337,9 @@ def walk(args):
     return 0
 
 
-def on_private_buses():
-    """Runs this script again on a session bus of its own, whose
-    accessibility bus lives in a runtime folder of its own too, so that
-    walks side by side never meet."""
-    runtime = tempfile.mkdtemp(prefix="veltrisa-walk-runtime-")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, VELTRISA_WALK_PRIVATE="1")
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    try:
-        return subprocess.run(["dbus-run-session", "--", DEBIAN_PYTHON, os.path.abspath(__file__)]
-                              + sys.argv[1:], env=env).returncode
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
-
-
 def main():
-    if not os.environ.get("VELTRISA_WALK_PRIVATE"):
-        return on_private_buses()
+    # Ended from outside, the walk still ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--hearer", choices=["orca", "atspi"], default="orca")
