@@ -1,8 +1,6 @@
 #include "patient_connect.h"
 
-#include <cstdlib>
-
-#include <xcb/xcb.h>
+#include <QRegularExpression>
 
 std::shared_ptr<void> connectPatiently(const std::function<std::shared_ptr<void>()>& connect,
                                        const std::function<bool()>& socketThere,
@@ -18,12 +16,10 @@ std::shared_ptr<void> connectPatiently(const std::function<std::shared_ptr<void>
 
 QString localSocketOf(const QString& display)
 {
-    const QByteArray name = display.toLocal8Bit();
-    char* host = nullptr;
-    int number = 0;
-    if (name.isEmpty() || xcb_parse_display(name.constData(), &host, &number, nullptr) == 0)
-        return {};
-    const bool local = host[0] == '\0' || qstrcmp(host, "unix") == 0;
-    std::free(host);
-    return local ? QStringLiteral("/tmp/.X11-unix/X%1").arg(number) : QString();
+    // Read here, not by libxcb: its 1.17 (Debian 13) finds no local server
+    // in "unix:N", its 1.15 does. A local server is named with no host, or
+    // the host "unix", then the display number and perhaps a screen number.
+    static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$"));
+    const QRegularExpressionMatch match = local.match(display);
+    return match.hasMatch() ? QStringLiteral("/tmp/.X11-unix/X") + match.captured(1) : QString();
 }
