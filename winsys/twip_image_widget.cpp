@@ -42,13 +42,12 @@ void TwipImageWidget::markDrawn()
 
 // Image pixels and logical pixels are one: the same rectangle, offset by
 // the frame, names the source and the target, so at any scale factor each
-// image pixel lands on whole device pixels.
+// image pixel lands on whole device pixels. A hand-over that drew nothing
+// is still offered: what an earlier one left waiting goes out with it.
 void TwipImageWidget::showChanges()
 {
     showPosted_ = false;
-    QRect changed = surface_.takeChanged();
-    if (!changed.isEmpty())
-        pacer_.offer(changed.translated(contentsRect().topLeft()));
+    pacer_.offer(surface_.takeChanged().translated(contentsRect().topLeft()));
 }
 
 void TwipImageWidget::paintEvent(QPaintEvent* event)

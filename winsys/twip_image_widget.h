@@ -34,7 +34,6 @@ public:
     void clear();
 
     const QImage& drawing() const { return surface_.image(); }
-    const FramePacer& pacer() const { return pacer_; }
 
 protected:
     // Hands what was drawn since the last hand-over to the frame pacer.
