@@ -96,7 +96,7 @@ void Form1::appendMassRows()
         table_.m[k] = 0;
         table_.mx[k] = 0;
         table_.my[k] = 0;
-        panel().List1->addItem(QString::number(table_.m[k]));
+        panel().addMassRow(table_.m[k]);
     }
 }
 
@@ -112,7 +112,7 @@ void Form1::endProgram()
 {
     timer1_.halt();
     timer2_.halt();
-    panel_->Timer1.halt();
+    panel_->stopRefresh();
     panel_->hide();
     QCoreApplication::exit(0);
 }
@@ -133,7 +133,7 @@ void Form1::Timer1_Timer()
 // Set on every tick; the timer keeps its countdown when the flag is unchanged.
 void Form1::recentring_switch()
 {
-    timer2_.setEnabled(panel().Check1->isChecked());
+    timer2_.setEnabled(panel().recentringTicked());
 }
 
 void Form1::Timer2_Timer()
@@ -180,7 +180,7 @@ void Form1::setmenu()
     relistMasses();
     Form2& p = panel();
     p.open();
-    p.Text1->setText(QString::number(timer2_.interval()));
+    p.showRecentringInterval(timer2_.interval());
 }
 
 void Form1::relistMasses()

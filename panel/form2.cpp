@@ -275,6 +275,26 @@ void Form2::relist_masses(const std::array<Mass, kSlotCount>& source)
 
 // Shown, the panel comes to the front with the focus, also when it was
 // already open behind the main window.
+void Form2::addMassRow(Mass m)
+{
+    List1->addItem(QString::number(m));
+}
+
+bool Form2::recentringTicked() const
+{
+    return Check1->isChecked();
+}
+
+void Form2::showRecentringInterval(int milliseconds)
+{
+    Text1->setText(QString::number(milliseconds));
+}
+
+void Form2::stopRefresh()
+{
+    Timer1.halt();
+}
+
 void Form2::open()
 {
     setVisible(true);

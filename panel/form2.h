@@ -60,6 +60,14 @@ public:
     // runs.
     void relist_masses(const std::array<Mass, kSlotCount>& source);
 
+    // What the main window does with the panel's controls: a mass row per
+    // slot at its start-up, the recentring line read on every tick and
+    // written when it opens the panel, the refresh stopped at the end.
+    void addMassRow(Mass m);
+    bool recentringTicked() const;
+    void showRecentringInterval(int milliseconds);
+    void stopRefresh();
+
     // Shows the panel, enabled for input, modeless.
     void open();
     // Hides the panel and disables it for input.
@@ -107,10 +115,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The main window fills the mass list and reads and writes the
-    // recentring line, as its own start-up and menu do.
-    friend class Form1;
-
     PictureBox* Picture1;
     ListBox* List1;
     QLabel* Label3;
