@@ -273,8 +273,6 @@ void Form2::relist_masses(const std::array<Mass, kSlotCount>& source)
         List1->item(k - 1)->setText(QString::number(source[k]));
 }
 
-// Shown, the panel comes to the front with the focus, also when it was
-// already open behind the main window.
 void Form2::addMassRow(Mass m)
 {
     List1->addItem(QString::number(m));
@@ -295,6 +293,8 @@ void Form2::stopRefresh()
     Timer1.halt();
 }
 
+// Shown, the panel comes to the front with the focus, also when it was
+// already open behind the main window.
 void Form2::open()
 {
     setVisible(true);
@@ -451,6 +451,7 @@ void Form2::Command5_Click()
     int s = selectedSlot();
     if (std::optional<Velocity> v = circularOrbitVelocity(mirror_, s, G)) {
         setVelocity(s, v->vx, v->vy);
+        Picture2->readingChanged();
         notice_->tell(Picture2->reading());
     }
 }

@@ -84,7 +84,6 @@ void FramePacer::watchExposure()
         watched_->removeEventFilter(this);
     watched_ = w;
     watched_->installEventFilter(this);
-    connect(watched_, &QObject::destroyed, this, [this] { watched_ = nullptr; });
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 class QWidget;
@@ -50,6 +51,6 @@ private:
     QRect pending_;
     qint64 lastHandOverNs_ = 0;
     bool handedOver_ = false;
-    QWindow* watched_ = nullptr;
+    QPointer<QWindow> watched_;  // empty again once that window is gone
     int handOvers_ = 0;
 };

@@ -75,7 +75,7 @@ TEST(ScreenChange, AWindowThatNoLongerFitsMovesJustEnoughTheOtherStays)
 
     const Xdotool xdotool;
     std::optional<QRect> moved;
-    EXPECT_TRUE(waitFor(
+    ASSERT_TRUE(waitFor(
         [&] {
             moved = xdotool.geometry(app.mainWindow());
             return moved && moved->topLeft() == QPoint(3, 28);

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QProcess>
+#include <optional>
+
 #include <QString>
 #include <QTemporaryDir>
+
+#include "child_process.h"
 
 // A Wayland session for one test: weston on its headless backend, with
 // XWayland beside it, in a runtime folder of its own, so that no compositor
@@ -14,7 +17,6 @@ public:
     // Waits until weston listens for both kinds of client; throws
     // std::runtime_error when it does not.
     WestonSession();
-    ~WestonSession();
 
     WestonSession(const WestonSession&) = delete;
     WestonSession& operator=(const WestonSession&) = delete;
@@ -26,9 +28,11 @@ public:
     const QString& xDisplay() const { return xDisplay_; }
 
 private:
+    QString logFile() const;
     QString readXDisplay() const;
 
+    // The folder goes after weston has ended and taken its sockets away.
     QTemporaryDir runtime_;
-    QProcess weston_;
+    std::optional<ChildProcess> weston_;
     QString xDisplay_;
 };

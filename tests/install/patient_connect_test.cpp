@@ -1,6 +1,7 @@
 #include "patient_connect.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 #include <atomic>
@@ -15,6 +16,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -93,6 +95,10 @@ TEST(LocalSocket, NamesTheSocketOfALocalDisplayOnly)
 
 bool bindTo(int fd, const QString& path)
 {
+    // On a machine where no X server has run yet the folder is not there.
+    const QString folder = QFileInfo(path).path();
+    if (!QFileInfo::exists(folder) && ::mkdir(QFile::encodeName(folder).constData(), 01777) == 0)
+        ::chmod(QFile::encodeName(folder).constData(), 01777);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
@@ -134,6 +140,8 @@ TEST(PatientConnect, ProgramGivesUpOnASocketThatRefusesWithTheUsualLine)
     if (QFileInfo::exists(socket) || QFileInfo::exists(QStringLiteral("/tmp/.X998-lock")))
         GTEST_SKIP() << "display :998 is in use on this machine";
     const RefusingSocket refusing(socket);
+    if (!refusing.bound() && errno == EADDRINUSE)
+        GTEST_SKIP() << "display :998 was taken meanwhile";
     ASSERT_TRUE(refusing.bound());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -269,6 +277,8 @@ TEST(PatientConnect, DisplayCheckWaitsForAServerThatIsResetting)
         GTEST_SKIP() << "no free display number here";
     const QString display = QStringLiteral(":%1").arg(number);
     const ResettingXServer server(localSocketOf(display));
+    if (!server.listening() && errno == EADDRINUSE)
+        GTEST_SKIP() << "display " << number << " was taken meanwhile";
     ASSERT_TRUE(server.listening());
     CommandLine line;
     line.platform = QStringLiteral("xcb");
