@@ -85,7 +85,7 @@ Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
 // run at that point.
 Form2::~Form2()
 {
-    Picture2->onLostFocus = nullptr;
+    ui_.Picture2->onLostFocus = nullptr;
 }
 
 // Controls are made in the order of the layout: the right column top to
@@ -96,57 +96,57 @@ Form2::~Form2()
 // interval line and range buttons the dial's edges, as the layout intends.
 void Form2::buildControls()
 {
-    Picture1 = new PictureBox(this, twipsRect(120, 120, kMinimapWidth, kMinimapHeight),
-                              {.background = QColor(Qt::black), .border = true, .disc = {}});
+    ui_.Picture1 = new PictureBox(this, twipsRect(120, 120, kMinimapWidth, kMinimapHeight),
+                                  {.background = QColor(Qt::black), .border = true, .disc = {}});
     buildReadouts();
-    List1 = new ListBox(this);
-    List1->setGeometry(twipsRect(3120, 120, 855, 1860));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setSortingEnabled(false);
+    ui_.List1 = new ListBox(this);
+    ui_.List1->setGeometry(twipsRect(3120, 120, 855, 1860));
+    ui_.List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui_.List1->setSortingEnabled(false);
     buildEditingButtons();
     buildDial();
     buildRecentringLine();
     buildRangeButtons();
-    Command1 = button(this, QStringLiteral("閉じる"), twipsRect(2520, 3960, 1455, 375));
-    notice_ = new OutcomeNotice(this);
+    ui_.Command1 = button(this, QStringLiteral("閉じる"), twipsRect(2520, 3960, 1455, 375));
+    ui_.notice = new OutcomeNotice(this);
 }
 
 void Form2::buildReadouts()
 {
-    Label3 = label(this, QStringLiteral("位置"), twipsRect(2520, 120, 975, 255));
-    itix = label(this, QStringLiteral("x:"), twipsRect(2520, 480, 975, 255));
-    itiy = label(this, QStringLiteral("y:"), twipsRect(2520, 840, 975, 255));
-    Label6 = label(this, QStringLiteral("速度"), twipsRect(2520, 1320, 975, 255));
-    sokx = label(this, QStringLiteral("x:"), twipsRect(2520, 1680, 975, 255));
-    soky = label(this, QStringLiteral("y:"), twipsRect(2520, 2040, 975, 255));
+    ui_.Label3 = label(this, QStringLiteral("位置"), twipsRect(2520, 120, 975, 255));
+    ui_.itix = label(this, QStringLiteral("x:"), twipsRect(2520, 480, 975, 255));
+    ui_.itiy = label(this, QStringLiteral("y:"), twipsRect(2520, 840, 975, 255));
+    ui_.Label6 = label(this, QStringLiteral("速度"), twipsRect(2520, 1320, 975, 255));
+    ui_.sokx = label(this, QStringLiteral("x:"), twipsRect(2520, 1680, 975, 255));
+    ui_.soky = label(this, QStringLiteral("y:"), twipsRect(2520, 2040, 975, 255));
 }
 
 void Form2::buildEditingButtons()
 {
-    Command6 = button(this, QStringLiteral("ソート"), twipsRect(3120, 2040, 855, 375));
-    Command2 = button(this, QStringLiteral("重くする"), twipsRect(2280, 2400, 855, 375));
-    Command3 = button(this, QStringLiteral("軽くする"), twipsRect(3120, 2400, 855, 375));
-    Command5 = button(this, QStringLiteral("円軌道補正"), twipsRect(2280, 2760, 1695, 375));
+    ui_.Command6 = button(this, QStringLiteral("ソート"), twipsRect(3120, 2040, 855, 375));
+    ui_.Command2 = button(this, QStringLiteral("重くする"), twipsRect(2280, 2400, 855, 375));
+    ui_.Command3 = button(this, QStringLiteral("軽くする"), twipsRect(3120, 2400, 855, 375));
+    ui_.Command5 = button(this, QStringLiteral("円軌道補正"), twipsRect(2280, 2760, 1695, 375));
 }
 
 // "msec毎" reaches to the panel's right edge: at its own width of 615 twips
 // the default font cuts its last character off.
 void Form2::buildRecentringLine()
 {
-    Check1 = new QCheckBox(QStringLiteral("重心を画面中央に"), this);
-    Check1->setGeometry(twipsRect(2040, 3240, 2415, 300));
-    Label2 = label(this, QStringLiteral("重心更新"), twipsRect(1800, 3600, 855, 255));
-    Text1 = new QLineEdit(QStringLiteral("1000"), this);
-    Text1->setGeometry(twipsRect(2640, 3600, 615, 270));
-    Text1->setAlignment(Qt::AlignRight);
-    Text1->setEnabled(false);
-    Label1 = label(this, QStringLiteral("msec毎"), twipsRect(3360, 3600, 690, 255));
+    ui_.Check1 = new QCheckBox(QStringLiteral("重心を画面中央に"), this);
+    ui_.Check1->setGeometry(twipsRect(2040, 3240, 2415, 300));
+    ui_.Label2 = label(this, QStringLiteral("重心更新"), twipsRect(1800, 3600, 855, 255));
+    ui_.Text1 = new QLineEdit(QStringLiteral("1000"), this);
+    ui_.Text1->setGeometry(twipsRect(2640, 3600, 615, 270));
+    ui_.Text1->setAlignment(Qt::AlignRight);
+    ui_.Text1->setEnabled(false);
+    ui_.Label1 = label(this, QStringLiteral("msec毎"), twipsRect(3360, 3600, 690, 255));
 }
 
 void Form2::buildDial()
 {
-    Picture2 = new VelocityDial(this, {120, 2400}, Shape1);
-    Picture2->inForce = [this] {
+    ui_.Picture2 = new VelocityDial(this, {120, 2400}, Shape1);
+    ui_.Picture2->inForce = [this] {
         int s = selectedSlot();
         return VelocityDial::InForce{{mirror_.vx[s], mirror_.vy[s]}, range};
     };
@@ -154,10 +154,10 @@ void Form2::buildDial()
 
 void Form2::buildRangeButtons()
 {
-    Command4 = {button(this, QStringLiteral("1"), twipsRect(240, 4080, 495, 255)),
-                button(this, QStringLiteral("10"), twipsRect(720, 4080, 495, 255)),
-                button(this, QStringLiteral("100"), twipsRect(1200, 4080, 495, 255))};
-    Label4 = label(this, QStringLiteral("RANGE"), twipsRect(1800, 4080, 855, 255));
+    ui_.Command4 = {button(this, QStringLiteral("1"), twipsRect(240, 4080, 495, 255)),
+                    button(this, QStringLiteral("10"), twipsRect(720, 4080, 495, 255)),
+                    button(this, QStringLiteral("100"), twipsRect(1200, 4080, 495, 255))};
+    ui_.Label4 = label(this, QStringLiteral("RANGE"), twipsRect(1800, 4080, 855, 255));
 }
 
 // Labels and buttons are named by their captions and the window by its
@@ -165,16 +165,16 @@ void Form2::buildRangeButtons()
 // label before it.
 void Form2::nameForScreenReaders()
 {
-    Picture1->setAccessibleName(QStringLiteral("ミニマップ"));
-    List1->setAccessibleName(QStringLiteral("質量一覧"));
-    Picture2->setAccessibleName(QStringLiteral("速度ダイヤル"));
-    Picture2->setAccessibleDescription(
+    ui_.Picture1->setAccessibleName(QStringLiteral("ミニマップ"));
+    ui_.List1->setAccessibleName(QStringLiteral("質量一覧"));
+    ui_.Picture2->setAccessibleName(QStringLiteral("速度ダイヤル"));
+    ui_.Picture2->setAccessibleDescription(
         QStringLiteral("矢印キーで狙いを動かし、スペースかEnterでその速度にする"));
-    Label2->setBuddy(Text1);
-    itix->setAccessibleDescription(QStringLiteral("位置 x"));
-    itiy->setAccessibleDescription(QStringLiteral("位置 y"));
-    sokx->setAccessibleDescription(QStringLiteral("速度 x"));
-    soky->setAccessibleDescription(QStringLiteral("速度 y"));
+    ui_.Label2->setBuddy(ui_.Text1);
+    ui_.itix->setAccessibleDescription(QStringLiteral("位置 x"));
+    ui_.itiy->setAccessibleDescription(QStringLiteral("位置 y"));
+    ui_.sokx->setAccessibleDescription(QStringLiteral("速度 x"));
+    ui_.soky->setAccessibleDescription(QStringLiteral("速度 y"));
     describeRange();
 }
 
@@ -182,31 +182,31 @@ void Form2::nameForScreenReaders()
 // range button's description says which range is in force.
 void Form2::describeRange()
 {
-    for (QPushButton* b : Command4)
+    for (QPushButton* b : ui_.Command4)
         b->setAccessibleDescription(QStringLiteral("速度ダイヤルの範囲、今は %1").arg(range));
 }
 
 void Form2::connectHandlers()
 {
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(ui_.Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ui_.Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     for (short index = 0; index < 3; ++index)
-        connect(Command4[index], &QPushButton::clicked, this,
+        connect(ui_.Command4[index], &QPushButton::clicked, this,
                 [this, index] { Command4_Click(index); });
-    List1->onClick = [this] { List1_Click(); };
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    Picture2->onMouseMove = [this](double x, double y) { Picture2_MouseMove(0, 0, x, y); };
-    Picture2->onClick = [this] { Picture2_Click(); };
-    Picture2->onKeyPress = [this](int key, Qt::KeyboardModifiers modifiers) {
+    ui_.List1->onClick = [this] { List1_Click(); };
+    connect(ui_.Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ui_.Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(ui_.Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(ui_.Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    ui_.Picture2->onMouseMove = [this](double x, double y) { Picture2_MouseMove(0, 0, x, y); };
+    ui_.Picture2->onClick = [this] { Picture2_Click(); };
+    ui_.Picture2->onKeyPress = [this](int key, Qt::KeyboardModifiers modifiers) {
         return Picture2_KeyDown(key, modifiers);
     };
-    Picture2->onLostFocus = [this] { Picture2_LostFocus(); };
-    std::initializer_list<QAbstractButton*> buttons{Command6,    Command2,    Command3,
-                                                    Command5,    Check1,      Command4[0],
-                                                    Command4[1], Command4[2], Command1};
+    ui_.Picture2->onLostFocus = [this] { Picture2_LostFocus(); };
+    std::initializer_list<QAbstractButton*> buttons{
+        ui_.Command6,    ui_.Command2,    ui_.Command3,    ui_.Command5, ui_.Check1,
+        ui_.Command4[0], ui_.Command4[1], ui_.Command4[2], ui_.Command1};
     for (QAbstractButton* b : buttons)
         clickOnEnter(*b);
 }
@@ -216,12 +216,12 @@ void Form2::Form_Load()
     G = 100;
     range = 1;
     describeRange();
-    Command4[0]->setEnabled(false);
+    ui_.Command4[0]->setEnabled(false);
 }
 
 void Form2::Command1_Click()
 {
-    if (std::optional<int> interval = parseIntervalText(Text1->text()))
+    if (std::optional<int> interval = parseIntervalText(ui_.Text1->text()))
         main_.Timer2().setInterval(*interval);
     dismiss();
 }
@@ -235,7 +235,7 @@ void Form2::closeEvent(QCloseEvent* event)
 
 void Form2::Check1_Click()
 {
-    Text1->setEnabled(Check1->isChecked());
+    ui_.Text1->setEnabled(ui_.Check1->isChecked());
 }
 
 void Form2::Command4_Click(short Index)
@@ -244,11 +244,11 @@ void Form2::Command4_Click(short Index)
     // Told before the button goes: disabling it moves the focus on to the
     // next, whose description the screen reader then reads out.
     describeRange();
-    notice_->tell(QStringLiteral("範囲 %1").arg(range));
-    for (QPushButton* b : Command4)
+    ui_.notice->tell(QStringLiteral("範囲 %1").arg(range));
+    for (QPushButton* b : ui_.Command4)
         b->setEnabled(true);
-    Command4[Index]->setEnabled(false);
-    Picture2->readingChanged();
+    ui_.Command4[Index]->setEnabled(false);
+    ui_.Picture2->readingChanged();
 }
 
 void Form2::Picture2_MouseMove(int, int, double X, double Y)
@@ -270,22 +270,22 @@ void Form2::List1_Click()
 void Form2::relist_masses(const std::array<Mass, kSlotCount>& source)
 {
     for (int k = kFirstSlot; k <= kLastSlot; ++k)
-        List1->item(k - 1)->setText(QString::number(source[k]));
+        ui_.List1->item(k - 1)->setText(QString::number(source[k]));
 }
 
 void Form2::addMassRow(Mass m)
 {
-    List1->addItem(QString::number(m));
+    ui_.List1->addItem(QString::number(m));
 }
 
 bool Form2::recentringTicked() const
 {
-    return Check1->isChecked();
+    return ui_.Check1->isChecked();
 }
 
 void Form2::showRecentringInterval(int milliseconds)
 {
-    Text1->setText(QString::number(milliseconds));
+    ui_.Text1->setText(QString::number(milliseconds));
 }
 
 void Form2::stopRefresh()
@@ -309,30 +309,28 @@ void Form2::dismiss()
     setEnabled(false);
 }
 
-Form2::Controls Form2::controls() const
+const Form2::Controls& Form2::controls() const
 {
-    return {Picture1, List1,    Label3,   itix,     itiy,   Label6, sokx,
-            soky,     Command6, Command2, Command3, Picture2, Command5, Check1,
-            Label2,   Text1,    Label1,   Command1, Command4, Label4, notice_};
+    return ui_;
 }
 
 int Form2::selectedSlot() const
 {
-    QModelIndexList selected = List1->selectionModel()->selectedIndexes();
+    QModelIndexList selected = ui_.List1->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? 0 : selected.first().row() + 1;
 }
 
 void Form2::refresh()
 {
     int s = selectedSlot();
-    Picture1->clear();
+    ui_.Picture1->clear();
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
         copyTableIntoMirror(k);
         if (mirror_.m[k] != 0)
             drawMinimapPoint(k, s);
     }
     showReadouts(s);
-    Picture2->showNeedle();
+    ui_.Picture2->showNeedle();
 }
 
 void Form2::copyTableIntoMirror(int k)
@@ -351,17 +349,17 @@ void Form2::drawMinimapPoint(int k, int selected)
     double sy = kMinimapHeight / outer.height;
     double x = mirror_.mx[k] * sx;
     double y = mirror_.my[k] * sy;
-    Picture1->point(x, y, massColour(mirror_.m[k]));
+    ui_.Picture1->point(x, y, massColour(mirror_.m[k]));
     if (k == selected)
-        Picture1->point(x, y, kSelectedGreen);
+        ui_.Picture1->point(x, y, kSelectedGreen);
 }
 
 void Form2::showReadouts(int s)
 {
-    itix->setText(plainNumber(std::floor(mirror_.mx[s])));
-    itiy->setText(plainNumber(std::floor(mirror_.my[s])));
-    sokx->setText(plainNumber(floorToHundredths(mirror_.vx[s])));
-    soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
+    ui_.itix->setText(plainNumber(std::floor(mirror_.mx[s])));
+    ui_.itiy->setText(plainNumber(std::floor(mirror_.my[s])));
+    ui_.sokx->setText(plainNumber(floorToHundredths(mirror_.vx[s])));
+    ui_.soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
 }
 
 void Form2::Command2_Click()
@@ -372,7 +370,7 @@ void Form2::Command2_Click()
     mirror_.m[s] = mirror_.m[s] + 1;
     main_.letm(s);
     relist_masses(mirror_.m);
-    notice_->tell(massOutcome(mirror_.m[s]));
+    ui_.notice->tell(massOutcome(mirror_.m[s]));
 }
 
 void Form2::Command3_Click()
@@ -394,7 +392,7 @@ void Form2::Command3_Click()
     mirror_.m[s] = mirror_.m[s] - 1;
     main_.letm(s);
     relist_masses(mirror_.m);
-    notice_->tell(massOutcome(mirror_.m[s]));
+    ui_.notice->tell(massOutcome(mirror_.m[s]));
 }
 
 // Reads the body's place only now, after the answer: while the question was
@@ -408,24 +406,24 @@ void Form2::Command6_Click()
 {
     main_.sort_mass();
     main_.setmenu();
-    notice_->tell(QStringLiteral("質量の重い順に並べ替えました"));
+    ui_.notice->tell(QStringLiteral("質量の重い順に並べ替えました"));
 }
 
 void Form2::Picture2_Click()
 {
-    Picture2->stopAiming();
-    Picture2->showNeedleTo(QPointF(msx, msy));
-    Velocity v = Picture2->velocityAt(QPointF(msx, msy));
+    ui_.Picture2->stopAiming();
+    ui_.Picture2->showNeedleTo(QPointF(msx, msy));
+    Velocity v = ui_.Picture2->velocityAt(QPointF(msx, msy));
     setVelocity(selectedSlot(), v.vx, v.vy);
-    Picture2->readingChanged();
-    notice_->tell(Picture2->reading());
+    ui_.Picture2->readingChanged();
+    ui_.notice->tell(ui_.Picture2->reading());
 }
 
 // The keyboard's click on the dial: Space or Enter clicks at the aim, the
 // same click that the mouse makes there.
 bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
 {
-    switch (Picture2->keyDown(KeyCode, Shift)) {
+    switch (ui_.Picture2->keyDown(KeyCode, Shift)) {
     case VelocityDial::Key::NotMine:
         return false;
     case VelocityDial::Key::Aimed:
@@ -433,16 +431,16 @@ bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
     case VelocityDial::Key::Applied:
         break;
     }
-    msx = Picture2->aim().x();
-    msy = Picture2->aim().y();
+    msx = ui_.Picture2->aim().x();
+    msy = ui_.Picture2->aim().y();
     Picture2_Click();
     return true;
 }
 
 void Form2::Picture2_LostFocus()
 {
-    Picture2->stopAiming();
-    Picture2->showNeedle();
+    ui_.Picture2->stopAiming();
+    ui_.Picture2->showNeedle();
 }
 
 void Form2::Command5_Click()
@@ -451,8 +449,8 @@ void Form2::Command5_Click()
     int s = selectedSlot();
     if (std::optional<Velocity> v = circularOrbitVelocity(mirror_, s, G)) {
         setVelocity(s, v->vx, v->vy);
-        Picture2->readingChanged();
-        notice_->tell(Picture2->reading());
+        ui_.Picture2->readingChanged();
+        ui_.notice->tell(ui_.Picture2->reading());
     }
 }
 

@@ -73,8 +73,8 @@ public:
     // Hides the panel and disables it for input.
     void dismiss();
 
-    // The panel's controls, for tests that drive them as a user would. The
-    // panel keeps its own pointers; a copy of them is all this hands out.
+    // The panel's controls, made once by the panel and never replaced; tests
+    // drive them through this as a user would.
     struct Controls {
         PictureBox* Picture1;
         ListBox* List1;
@@ -98,7 +98,7 @@ public:
         QLabel* Label4;
         OutcomeNotice* notice;  // where outcomes are told to screen readers
     };
-    Controls controls() const;
+    const Controls& controls() const;
 
     const CircleShape& dialShape() const { return Shape1; }
     // The last mouse position over the dial, twips of Picture2.
@@ -115,27 +115,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    PictureBox* Picture1;
-    ListBox* List1;
-    QLabel* Label3;
-    QLabel* itix;
-    QLabel* itiy;
-    QLabel* Label6;
-    QLabel* sokx;
-    QLabel* soky;
-    QPushButton* Command6;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    VelocityDial* Picture2;
+    Controls ui_{};
     const CircleShape Shape1{0, 0, 1575, 1575};
-    QPushButton* Command5;
-    QCheckBox* Check1;
-    QLabel* Label2;
-    QLineEdit* Text1;
-    QLabel* Label1;
-    QPushButton* Command1;
-    std::array<QPushButton*, 3> Command4;
-    QLabel* Label4;
 
     double msx = 0;   // last mouse position over the dial, twips of Picture2
     double msy = 0;
@@ -161,7 +142,6 @@ private:
     void setVelocity(int s, double vx, double vy);
     void refillMassesAndPositions();
 
-    OutcomeNotice* notice_;
     MainWindowLink& main_;
     BodyTable mirror_;
 };
