@@ -54,7 +54,7 @@ sanitize: deps
 # itself: its settings name no speech server, so what it would say goes to
 # its debug log, which the walk reads. Orca runs only once per user at a
 # time, which keeps this out of `make test`.
-screen-reader-check: build
+screen-reader-check: program
 	./tests/a11y/screen_reader_walk.py --program $(BUILD)/app/veltrisa --hearer orca \
 		--orca-settings tests/a11y/orca-user-settings.conf
 
