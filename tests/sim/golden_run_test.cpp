@@ -8,8 +8,10 @@
 #include "body_sweep.h"
 #include "launch_gesture.h"
 #include "mass_sort.h"
+#include "place_body.h"
 #include "recentring.h"
 #include "start_scene.h"
+#include "sweep_audit.h"
 
 // One fixed run of the core, pinned bit for bit: the start-up scene with a
 // few more bodies, a merge in the first tick and two later ones, a body that
@@ -35,22 +37,6 @@ constexpr int kTicksPerRecentring = 100;
 constexpr int kLaunchPressTick = 150;
 constexpr int kLaunchReleaseTick = 160;
 constexpr int kSortTick = 300;
-
-// The core draws every step; this run only keeps the table.
-class NoCanvas : public Canvas {
-public:
-    void point(double, double, Rgb) override {}
-    void line(double, double, double, double, Rgb) override {}
-};
-
-void place(BodyTable& t, int k, Mass m, double x, double y, double vx, double vy)
-{
-    t.m[k] = m;
-    t.mx[k] = x;
-    t.my[k] = y;
-    t.vx[k] = vx;
-    t.vy[k] = vy;
-}
 
 void addBodies(BodyTable& t)
 {
@@ -80,7 +66,7 @@ std::string describe(const BodyTable& t, long massChanges)
 std::string runGolden()
 {
     BodyTable table;
-    NoCanvas canvas;
+    NullCanvas canvas;
     LaunchGesture gesture;
     long massChanges = 0;
     SweepContext context{kG, kWindow, canvas, [&] { ++massChanges; }};

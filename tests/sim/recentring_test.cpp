@@ -4,20 +4,12 @@
 
 #include "body_sweep.h"
 #include "mass_colour.h"
+#include "place_body.h"
 #include "recording_canvas.h"
 
 namespace {
 
 constexpr Extent kWindow{800, 600};
-
-void place(BodyTable& t, int k, Mass m, double x, double y, double vx, double vy)
-{
-    t.m[k] = m;
-    t.mx[k] = x;
-    t.my[k] = y;
-    t.vx[k] = vx;
-    t.vy[k] = vy;
-}
 
 TEST(Recentring, MovesTheCentreOfGravityToTheWindowCentreAndStopsIt)
 {
