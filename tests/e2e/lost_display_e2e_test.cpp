@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tool_run.h"
 #include "wait_for.h"
 #include "xvfb_display.h"
 
@@ -19,19 +20,11 @@ using namespace std::chrono_literals;
 
 bool mainWindowShown(const QString& display)
 {
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                   QStringLiteral("--name"), QStringLiteral("^Veltrisa$")});
-    if (!xdotool.waitForFinished(10000)) {
-        xdotool.kill();
-        xdotool.waitForFinished();
-        return false;
-    }
-    return xdotool.exitCode() == 0;
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), QStringLiteral("^Veltrisa$")},
+                   display)
+        .has_value();
 }
 
 TEST(LostDisplay, TheProgramEndsWithStatusOneAndQtsMessageOnly)

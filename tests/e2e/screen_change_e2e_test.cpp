@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tool_run.h"
 #include "veltrisa_app.h"
 #include "wait_for.h"
 #include "xdotool.h"
@@ -24,14 +25,7 @@ const QString kSmallMode = QStringLiteral("veltrisa-512x384");
 
 bool xrandr(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("xrandr"), arguments);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return runTool(QStringLiteral("xrandr"), arguments).has_value();
 }
 
 // The screen at 512x384 while it lives, at its own size before and after.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "close_request.h"
+#include "tool_run.h"
 #include "wait_for.h"
 #include "weston_session.h"
 
@@ -49,19 +50,7 @@ QProcessEnvironment sessionEnvironment(const WestonSession& session, bool withX)
 std::optional<QByteArray> onX(const WestonSession& session, const QString& tool,
                               const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), session.xDisplay());
-    process.setProcessEnvironment(environment);
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
+    return runTool(tool, arguments, session.xDisplay());
 }
 
 std::optional<QString> mainWindow(const WestonSession& session)
