@@ -12,9 +12,10 @@ xdotool and waits, within a bound, for what the step should make heard.
   --hearer atspi  The accessibility events Orca speaks from, read through
                   pyatspi: the name, role, value and description of what
                   takes the focus or a window that becomes active, value
-                  and check changes, notifications as they show. After the
-                  last step, every character, word, sentence and line query
-                  of the interval box at every offset must come back.
+                  and check changes, notifications as they show,
+                  announcements. After the last step, every character,
+                  word, sentence and line query of the interval box at
+                  every offset must come back.
 
 Runs on Debian's interpreter, which has pyatspi, as Orca does.
 
@@ -41,10 +42,19 @@ DEBIAN_PYTHON = "/usr/bin/python3"
 
 
 class Step:
-    def __init__(self, name, keys, expect):
+    def __init__(self, name, keys, expect, outcome=None):
         self.name = name
         self.keys = keys
-        self.expect = expect  # regular expressions, each to be heard
+        # regular expressions, each to be heard; the outcome exactly once
+        self.expect = expect + ([outcome] if outcome else [])
+        self.outcome = outcome
+
+
+def told(outcome):
+    """How the outcome of a button is heard: shown as a notification (Qt
+    before 6.8), or announced, which pyatspi hears as an announcement and
+    Orca speaks as the outcome alone."""
+    return r"(notification |announcement |')" + outcome
 
 
 # The focus order on the panel: the mass list, ソート, 重くする, 軽くする,
@@ -56,11 +66,12 @@ STEPS = [
     Step("Down in the list", ["Down"], [r"\d"]),
     Step("Tab to the dial", ["Tab"] * 5, [r"速度ダイヤル", r"dial", r"速度 x"]),
     Step("Right arrow", ["Right"], [r"'\d+(\.\d+)?'|^\d+(\.\d+)?$"]),
-    Step("Space", ["space"], [r"notification 速度 x"]),
+    Step("Space", ["space"], [], told(r"速度 x")),
     Step("Shift+Tab to 重くする", ["shift+Tab"] * 3, [r"重くする"]),
-    Step("Space on 重くする", ["space"], [r"notification 質量 \d+"]),
+    Step("Space on 重くする", ["space"], [], told(r"質量 \d+")),
     Step("Tab to 10", ["Tab"] * 5, [r"^10\b|'10"]),
-    Step("Space on 10", ["space"], [r"notification 範囲 10", r"100 push button", r"今は 10"]),
+    # AT-SPI 2.56 names the role of a push button "button".
+    Step("Space on 10", ["space"], [r"100 (push )?button", r"今は 10"], told(r"範囲 10")),
     Step("Shift+Tab to the check box", ["shift+Tab"] * 2, [r"重心を画面中央に"]),
     Step("Space on the check box", ["space"], [r"checked|チェック"]),
     Step("Tab to the interval box", ["Tab"], [r"重心更新"]),
@@ -68,7 +79,7 @@ STEPS = [
     # End make the end of the text one of them.
     Step("Left, End", ["Left", "End"], []),
     Step("Ctrl+Left at the end", ["ctrl+Left"], [r"1"]),
-    Step("Tab after it", ["Tab"], [r"push button|ボタン"]),
+    Step("Tab after it", ["Tab"], [r"button|ボタン"]),
 ]
 
 
@@ -166,7 +177,7 @@ class AtspiHearer:
         for kind in ["object:state-changed:focused", "object:property-change:accessible-value",
                      "object:value-changed", "object:state-changed:checked",
                      "object:text-caret-moved", "object:state-changed:showing",
-                     "window:activate"]:
+                     "object:announcement", "window:activate"]:
             pyatspi.Registry.registerEventListener(self._event, kind)
 
     def _event(self, event):
@@ -177,6 +188,8 @@ class AtspiHearer:
             elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
                     self.heard.append("notification " + event.source.name)
+            elif event.type.startswith("object:announcement"):
+                self.heard.append("announcement " + str(event.any_data))
             elif event.type.startswith("window:activate"):
                 self.heard.append(self.describe(event.source))
             elif event.type.startswith("object:state-changed:checked"):
@@ -217,6 +230,10 @@ class AtspiHearer:
 def heard_all(lines, expect):
     text = "\n".join(lines)
     return all(re.search(e, text, re.M) for e in expect)
+
+
+def told_once(lines, outcome):
+    return outcome is None or sum(1 for l in lines if re.search(outcome, l)) == 1
 
 
 def hear_step(hearer, step, quiet_time):
@@ -306,13 +323,16 @@ def walk(args):
             for key in step.keys:
                 run(["xdotool", "key", key])
             ok, lines = hear_step(hearer, step, QUIET[args.hearer])
-            print("== %s (%s, %.1f s)%s" % (step.name, " ".join(step.keys) or "no key",
-                                           time.monotonic() - began,
-                                           "" if ok else "  NOT HEARD: " + " & ".join(step.expect)),
+            # An outcome both shown and announced would be spoken twice.
+            once = told_once(lines, step.outcome)
+            print("== %s (%s, %.1f s)%s%s" % (step.name, " ".join(step.keys) or "no key",
+                                             time.monotonic() - began,
+                                             "" if ok else "  NOT HEARD: " + " & ".join(step.expect),
+                                             "" if once else "  TOLD MORE THAN ONCE"),
                   flush=True)
             for line in lines:
                 print("   " + line)
-            if not ok:
+            if not ok or not once:
                 failures.append(step.name)
             if program.poll() is not None:
                 failures.append("the program ended")

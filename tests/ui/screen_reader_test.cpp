@@ -1,7 +1,15 @@
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QAccessible>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +112,71 @@ struct OutcomeCase {
 
 class Outcomes : public ScreenReader, public ::testing::WithParamInterface<OutcomeCase> {};
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// The accessibility events sent while one lives, taken before they reach
+// the platform. Qt takes a plain function, hence the one recorder at a time.
+class SentEvents {
+public:
+    struct Event {
+        QAccessible::Event type;
+        QObject* object;
+        QString message;  // of an announcement
+    };
+
+    SentEvents() : previous_(QAccessible::installUpdateHandler(&record)) { current_ = this; }
+    ~SentEvents()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+    }
+    SentEvents(const SentEvents&) = delete;
+    SentEvents& operator=(const SentEvents&) = delete;
+
+    std::vector<Event> of(QAccessible::Event type) const
+    {
+        std::vector<Event> found;
+        std::copy_if(sent_.begin(), sent_.end(), std::back_inserter(found),
+                     [type](const Event& e) { return e.type == type; });
+        return found;
+    }
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        QString message;
+        if (event->type() == QAccessible::Announcement)
+            message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        current_->sent_.push_back({event->type(), event->object(), message});
+    }
+
+    static inline SentEvents* current_ = nullptr;
+    QAccessible::UpdateHandler previous_;
+    std::vector<Event> sent_;
+};
+
+// The focus stays on the button pressed; the outcome is announced once, and
+// the notice stays hidden, so that no screen reader also speaks it showing.
+TEST_P(Outcomes, TheButtonPressedHasItsOutcomeAnnouncedOnce)
+{
+    panel.open();
+    OutcomeNotice* notice = panel.controls().notice;
+    SentEvents sent;
+    GetParam().button(panel.controls())->click();
+    std::vector<SentEvents::Event> told = sent.of(QAccessible::Announcement);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].message.toStdString(), GetParam().outcome);
+    EXPECT_EQ(told[0].object, notice);
+    EXPECT_FALSE(notice->isVisible());
+    for (const SentEvents::Event& shown : sent.of(QAccessible::ObjectShow))
+        EXPECT_NE(shown.object, notice);
+    EXPECT_EQ(of(notice)->role(), QAccessible::Notification);
+    EXPECT_EQ(name(notice), GetParam().outcome);
+    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+}
+
+#else
+
 // The focus stays on the button pressed; a notification, spoken as it
 // shows, tells the outcome.
 TEST_P(Outcomes, TheButtonPressedHasItsOutcomeShownAsANotification)
@@ -116,6 +189,8 @@ TEST_P(Outcomes, TheButtonPressedHasItsOutcomeShownAsANotification)
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
 }
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     EditingButtons, Outcomes,
