@@ -1,5 +1,7 @@
 #include "velocity_dial_accessible.h"
 
+#include <algorithm>
+
 #include "geometry.h"
 #include "velocity_dial.h"
 
@@ -34,9 +36,12 @@ QVariant VelocityDialAccessible::currentValue() const
     return dial().speed();
 }
 
+// A velocity set by other means than the dial (a launch, the circular
+// orbit) can lie beyond its rim; a screen reader that speaks the value as a
+// share of the maximum must not hear more than the whole.
 QVariant VelocityDialAccessible::maximumValue() const
 {
-    return dial().inForce().range;
+    return std::max(static_cast<double>(dial().inForce().range), dial().speed());
 }
 
 QVariant VelocityDialAccessible::minimumValue() const

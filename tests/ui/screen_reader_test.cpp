@@ -213,6 +213,15 @@ TEST_F(ScreenReader, TheCircularOrbitButtonTellsTheNewVelocity)
 
 // The button of the range in force is disabled and Tab passes it by, so the
 // other range buttons and the dial say which range is in force.
+TEST_F(ScreenReader, ASpeedBeyondTheRimIsTheDialsMaximum)
+{
+    main.table.vx[1] = 3;
+    main.table.vy[1] = 4;
+    panel.List1_Click();
+    EXPECT_DOUBLE_EQ(dialValue(), 5);
+    EXPECT_DOUBLE_EQ(of(dial())->valueInterface()->maximumValue().toDouble(), 5);
+}
+
 TEST_F(ScreenReader, TheRangeInForceCanBeFoundOnEveryRangeButtonAndTheDial)
 {
     panel.controls().Command4[1]->click();
