@@ -23,6 +23,7 @@ Prints what was heard at each step; exits 1 if a step was not heard as it
 should be or the program stopped answering.
 """
 import argparse
+import ctypes
 import os
 import re
 import shutil
@@ -87,6 +88,13 @@ def run(cmd, **kw):
     return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout
 
 
+def ends_with_the_walk():
+    """Run in a child before it starts: the kernel sends it SIGTERM should
+    the walk itself die (a timeout's SIGKILL), so no server outlives it."""
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None).prctl(pr_set_pdeathsig, signal.SIGTERM)
+
+
 def poll(condition, bound, every=0.05):
     """Calls condition until it returns something true or bound seconds pass."""
     end = time.monotonic() + bound
@@ -102,7 +110,7 @@ class Xvfb:
         read, write = os.pipe()
         self.proc = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
+            pass_fds=[write], stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_walk)
         os.close(write)
         with os.fdopen(read) as f:
             self.display = ":" + f.readline().strip()
@@ -126,7 +134,8 @@ class SessionBus:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
         self.proc = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True,
+            preexec_fn=ends_with_the_walk)
         self.address = self.proc.stdout.readline().strip()
 
     def stop(self):
@@ -143,7 +152,7 @@ class OrcaHearer:
         self.proc = subprocess.Popen(
             [DEBIAN_PYTHON, os.path.join(HERE, "orca_line_buffered.py"),
              "-u", prefs, "--debug", "--debug-file", self.log],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_walk)
         self.seen = 0
         if not poll(lambda: any("Screen reader on" in l for l in self._lines()), 30):
             raise RuntimeError("Orca did not start")
@@ -309,7 +318,7 @@ def walk(args):
         hearer = OrcaHearer(args.orca_settings, workdir) if args.hearer == "orca" else AtspiHearer()
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+                                   stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_walk)
         window = main_window(xvfb.display, program.pid)
         if not window:
             raise RuntimeError("the main window did not show")
@@ -341,7 +350,7 @@ def walk(args):
         # query wait out the bus's own timeout.
         if args.hearer == "atspi" and not failures:
             if not every_text_query_returns():
-                failures.append("no focused text box to query")
+                failures.append("no text box found to query")
     finally:
         if program:
             stop(program)
