@@ -8,14 +8,11 @@
 #include "form2.h"
 #include "screen_fit.h"
 #include "window_placement.h"
+#include "window_places.h"
 
 // The two windows when the available area of the screen changes under them
 // while the program runs.
 namespace {
-
-// Client geometries of the two windows at their places.
-constexpr QRect kMainPlace{280, 64, 507, 488};
-constexpr QRect kPanelPlace{4, 65, 270, 293};
 
 struct ChangeCase {
     const char* name;

@@ -1,13 +1,9 @@
 #include "window_placement.h"
+#include "window_places.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Client geometries of the two windows at their places; each frame adds 3 px
-// on three sides and 28 px on top.
-constexpr QRect kMainPlace{280, 64, 507, 488};
-constexpr QRect kPanelPlace{4, 65, 270, 293};
 
 struct PlacementCase {
     const char* name;
