@@ -37,7 +37,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STEP_BOUND = 10.0     # seconds a step may take to be heard
 # Seconds without new speech that end a step: Orca speaks some lines of a
 # step after those the step waits for; the events come all at once.
-QUIET = {"orca": 0.7, "atspi": 0.25}
+QUIET = {"orca": 0.7, "atspi": 0.1}
 QUIET_BOUND = 4.0     # seconds at most spent waiting for that quiet
 DEBIAN_PYTHON = "/usr/bin/python3"
 
