@@ -106,30 +106,31 @@ bool bindTo(int fd, const QString& path)
     return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
-// A socket file left by a server that is gone, or bound by one that does
-// not listen yet: every connection to it is refused.
-class RefusingSocket {
+// A socket file bound for one test and removed when it goes. Nobody
+// listening on it, it is what a server that is gone leaves, or one that
+// does not listen yet: every connection to it is refused.
+class SocketFile {
 public:
-    explicit RefusingSocket(const QString& path) : path_(path)
+    explicit SocketFile(const QString& path)
+        : path_(path), fd_(::socket(AF_UNIX, SOCK_STREAM, 0)), bound_(bindTo(fd_, path))
     {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        bound_ = bindTo(fd_, path);
     }
-    ~RefusingSocket()
+    ~SocketFile()
     {
         ::close(fd_);
         if (bound_)
             QFile::remove(path_);
     }
-    RefusingSocket(const RefusingSocket&) = delete;
-    RefusingSocket& operator=(const RefusingSocket&) = delete;
+    SocketFile(const SocketFile&) = delete;
+    SocketFile& operator=(const SocketFile&) = delete;
 
     bool bound() const { return bound_; }
+    int fd() const { return fd_; }
 
 private:
     QString path_;
-    int fd_ = -1;
-    bool bound_ = false;
+    int fd_;
+    bool bound_;
 };
 
 // The program waits its bounded while and then says what it said before.
@@ -139,7 +140,7 @@ TEST(PatientConnect, ProgramGivesUpOnASocketThatRefusesWithTheUsualLine)
     const QString socket = localSocketOf(display);
     if (QFileInfo::exists(socket) || QFileInfo::exists(QStringLiteral("/tmp/.X998-lock")))
         GTEST_SKIP() << "display :998 is in use on this machine";
-    const RefusingSocket refusing(socket);
+    const SocketFile refusing(socket);
     if (!refusing.bound() && errno == EADDRINUSE)
         GTEST_SKIP() << "display :998 was taken meanwhile";
     ASSERT_TRUE(refusing.bound());
@@ -195,10 +196,9 @@ std::size_t padded(std::uint16_t length)
 // setup a client library accepts: X11, no screens, no formats.
 class ResettingXServer {
 public:
-    explicit ResettingXServer(const QString& path) : path_(path)
+    explicit ResettingXServer(const QString& path)
+        : socket_(path), listening_(socket_.bound() && ::listen(socket_.fd(), 4) == 0)
     {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        listening_ = bindTo(fd_, path) && ::listen(fd_, 4) == 0;
         if (listening_)
             thread_ = std::thread([this] { serve(); });
     }
@@ -207,9 +207,6 @@ public:
         stop_ = true;
         if (thread_.joinable())
             thread_.join();
-        ::close(fd_);
-        if (listening_)
-            QFile::remove(path_);
     }
     ResettingXServer(const ResettingXServer&) = delete;
     ResettingXServer& operator=(const ResettingXServer&) = delete;
@@ -222,10 +219,10 @@ private:
     {
         int clients = 0;
         while (!stop_ && clients < 2) {
-            pollfd waiting{.fd = fd_, .events = POLLIN, .revents = 0};
+            pollfd waiting{.fd = socket_.fd(), .events = POLLIN, .revents = 0};
             if (::poll(&waiting, 1, 20) <= 0)
                 continue;
-            const int client = ::accept(fd_, nullptr, nullptr);
+            const int client = ::accept(socket_.fd(), nullptr, nullptr);
             if (client < 0)
                 continue;
             if (++clients == 2)
@@ -262,9 +259,8 @@ private:
         (void)::read(client, rest.data(), rest.size());
     }
 
-    QString path_;
-    int fd_ = -1;
-    bool listening_ = false;
+    SocketFile socket_;
+    bool listening_;
     std::atomic<bool> stop_ = false;
     std::thread thread_;
 };
