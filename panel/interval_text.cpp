@@ -1,11 +1,11 @@
-#include "interval_text.h"
+#include "panel/interval_text.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "ui_timer.h"
+#include "winsys/ui_timer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "form2.h"
-#include "velocity_dial.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "picture_box.h"
+#include "mainwin/form1.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
@@ -40,15 +40,28 @@ protected:
 
     QWidget* control(const QString& name)
     {
-        std::map<QString, QWidget*> byName{
-            {"Picture1", panel.controls().Picture1}, {"List1", panel.controls().List1},       {"Label3", panel.controls().Label3},
-            {"itix", panel.controls().itix},         {"itiy", panel.controls().itiy},         {"Label6", panel.controls().Label6},
-            {"sokx", panel.controls().sokx},         {"soky", panel.controls().soky},         {"Command6", panel.controls().Command6},
-            {"Command2", panel.controls().Command2}, {"Command3", panel.controls().Command3}, {"Picture2", panel.controls().Picture2},
-            {"Command5", panel.controls().Command5}, {"Check1", panel.controls().Check1},     {"Label2", panel.controls().Label2},
-            {"Text1", panel.controls().Text1},       {"Label1", panel.controls().Label1},     {"Command1", panel.controls().Command1},
-            {"Command4(0)", panel.controls().Command4[0]}, {"Command4(1)", panel.controls().Command4[1]},
-            {"Command4(2)", panel.controls().Command4[2]}, {"Label4", panel.controls().Label4}};
+        std::map<QString, QWidget*> byName{{"Picture1", panel.controls().Picture1},
+                                           {"List1", panel.controls().List1},
+                                           {"Label3", panel.controls().Label3},
+                                           {"itix", panel.controls().itix},
+                                           {"itiy", panel.controls().itiy},
+                                           {"Label6", panel.controls().Label6},
+                                           {"sokx", panel.controls().sokx},
+                                           {"soky", panel.controls().soky},
+                                           {"Command6", panel.controls().Command6},
+                                           {"Command2", panel.controls().Command2},
+                                           {"Command3", panel.controls().Command3},
+                                           {"Picture2", panel.controls().Picture2},
+                                           {"Command5", panel.controls().Command5},
+                                           {"Check1", panel.controls().Check1},
+                                           {"Label2", panel.controls().Label2},
+                                           {"Text1", panel.controls().Text1},
+                                           {"Label1", panel.controls().Label1},
+                                           {"Command1", panel.controls().Command1},
+                                           {"Command4(0)", panel.controls().Command4[0]},
+                                           {"Command4(1)", panel.controls().Command4[1]},
+                                           {"Command4(2)", panel.controls().Command4[2]},
+                                           {"Label4", panel.controls().Label4}};
         return byName.at(name);
     }
 };

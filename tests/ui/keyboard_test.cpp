@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "velocity_dial.h"
-#include "picture_box.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, MainWindowMenuKey,
     ::testing::Values(
         MenuRequest{"MenuKey",
-                    [](Form1& f) { sendContextMenuRequest(f, QContextMenuEvent::Keyboard); },
-                    true},
+                    [](Form1& f) { sendContextMenuRequest(f, QContextMenuEvent::Keyboard); }, true},
         MenuRequest{"ShiftF10",
                     [](Form1& f) { QTest::keyClick(&f, Qt::Key_F10, Qt::ShiftModifier); }, true},
         MenuRequest{"MouseRequest",
@@ -107,12 +106,18 @@ protected:
     std::string nameOf(const QWidget* w)
     {
         const std::vector<std::pair<const QWidget*, std::string>> names{
-            {panel.controls().List1, "List1"},         {panel.controls().Command6, "Command6"},
-            {panel.controls().Command2, "Command2"},   {panel.controls().Command3, "Command3"},
-            {panel.controls().Command5, "Command5"},   {panel.controls().Check1, "Check1"},
-            {panel.controls().Text1, "Text1"},         {panel.controls().Picture2, "Picture2"},
-            {panel.controls().Command4[0], "Command4(0)"}, {panel.controls().Command4[1], "Command4(1)"},
-            {panel.controls().Command4[2], "Command4(2)"}, {panel.controls().Command1, "Command1"}};
+            {panel.controls().List1, "List1"},
+            {panel.controls().Command6, "Command6"},
+            {panel.controls().Command2, "Command2"},
+            {panel.controls().Command3, "Command3"},
+            {panel.controls().Command5, "Command5"},
+            {panel.controls().Check1, "Check1"},
+            {panel.controls().Text1, "Text1"},
+            {panel.controls().Picture2, "Picture2"},
+            {panel.controls().Command4[0], "Command4(0)"},
+            {panel.controls().Command4[1], "Command4(1)"},
+            {panel.controls().Command4[2], "Command4(2)"},
+            {panel.controls().Command1, "Command1"}};
         for (const auto& [widget, name] : names) {
             if (widget == w)
                 return name;

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "velocity_dial.h"
-#include "picture_box.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ TEST_F(VelocityEditing, TheCircularOrbitCorrectionGivesTheOrbitSpeedTurningAntic
 
 struct OrbitCase {
     const char* name;
-    double x, y;     // of the selected light body, around a heavy one at (3000, 3000)
-    double vx, vy;   // direction expected, unit length
+    double x, y;    // of the selected light body, around a heavy one at (3000, 3000)
+    double vx, vy;  // direction expected, unit length
 };
 
 TEST_F(VelocityEditing, TheOrbitDirectionTurnsAnticlockwiseOnTheScreen)
@@ -184,16 +184,17 @@ TEST_F(VelocityEditing, ACorrectionForNoRowOrAnEmptySlotChangesNoBodysVelocity)
             panel.controls().List1->clearSelection();
         else
             select(slot);
-        BodyTable before;
-        for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        sim::BodyTable before;
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
             before.vx[k] = main.getvx(k);
             before.vy[k] = main.getvy(k);
         }
 
         panel.Command5_Click();
 
-        EXPECT_GT(std::hypot(main.getvx(slot), main.getvy(slot)), 0) << "the slot itself is written";
-        for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        EXPECT_GT(std::hypot(main.getvx(slot), main.getvy(slot)), 0)
+            << "the slot itself is written";
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
             if (k == slot)
                 continue;
             EXPECT_EQ(main.getvx(k), before.vx[k]) << "slot " << k;
