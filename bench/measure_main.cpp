@@ -71,6 +71,8 @@ constexpr Scene kScenes[] = {
     {"scale2", "start-up scene at scale factor 2", "start", 2, 130, 0, true},
     {"orbits-panel", "50 bodies on orbits, panel open", "orbits-panel", 50, 220},
     {"unmapped", "start-up scene, both windows unmapped", "start", 2, 130, 0, false, true},
+    {"unseen", "start-up scene, the panel opened and closed, both windows unmapped", "unseen", 2, 130,
+     0, false, true},
 };
 
 std::int64_t nowNs()
@@ -82,6 +84,7 @@ std::int64_t nowNs()
 // What one measured process reports on its standard output.
 struct Report {
     std::vector<std::int64_t> ticks;
+    std::vector<std::int64_t> paints;
     std::optional<std::int64_t> firstPaint;
     std::optional<std::int64_t> firstDrawn;
     std::optional<int> bodies;
@@ -96,6 +99,8 @@ void readReportLine(const std::string& line, Report& report)
         return;
     if (what == "tick")
         report.ticks.push_back(value);
+    else if (what == "repaint")
+        report.paints.push_back(value);
     else if (what == "paint")
         report.firstPaint = value;
     else if (what == "drawn")
@@ -116,6 +121,24 @@ double cpuTimeNs(qint64 pid)
         double ns = 0;
         if (sched >> ns)
             total += ns;
+    }
+    return total;
+}
+
+// How often the process's threads went to sleep and were woken again: the
+// voluntary context switches of each thread, summed.
+double wakeUps(qint64 pid)
+{
+    double total = 0;
+    std::error_code error;
+    std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                total += std::stod(line.substr(24));
+        }
     }
     return total;
 }
@@ -211,6 +234,8 @@ private:
 struct Figures {
     double cpu = 0;  // share of one core, percent
     double serverCpu = 0;
+    double wakeUpsPerSecond = 0;
+    double paintsPerSecond = 0;
     double ticksPerSecond = 0;
     double p50Ms = 0;
     double p99Ms = 0;
@@ -225,6 +250,12 @@ double percentile(std::vector<double> values, double p)
     std::sort(values.begin(), values.end());
     auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
     return values[index];
+}
+
+std::size_t countWithin(const std::vector<std::int64_t>& times, std::int64_t from, std::int64_t to)
+{
+    return static_cast<std::size_t>(
+        std::count_if(times.begin(), times.end(), [&](std::int64_t t) { return t >= from && t < to; }));
 }
 
 void fillTicks(const Report& report, std::int64_t from, std::int64_t to, Figures& f)
@@ -282,6 +313,7 @@ struct Window {
     std::int64_t to;
     double program[2];
     double server[2];
+    double wakeUps[2];
 };
 
 void measureWindow(Side& side, Side& other, std::chrono::seconds length, Window& w, Window& v)
@@ -289,14 +321,18 @@ void measureWindow(Side& side, Side& other, std::chrono::seconds length, Window&
     w.from = v.from = nowNs();
     w.program[0] = cpuTimeNs(side.pid());
     w.server[0] = cpuTimeNs(side.serverPid());
+    w.wakeUps[0] = wakeUps(side.pid());
     v.program[0] = cpuTimeNs(other.pid());
     v.server[0] = cpuTimeNs(other.serverPid());
+    v.wakeUps[0] = wakeUps(other.pid());
     drainFor(side, other, length);
     w.to = v.to = nowNs();
     w.program[1] = cpuTimeNs(side.pid());
     w.server[1] = cpuTimeNs(side.serverPid());
+    w.wakeUps[1] = wakeUps(side.pid());
     v.program[1] = cpuTimeNs(other.pid());
     v.server[1] = cpuTimeNs(other.serverPid());
+    v.wakeUps[1] = wakeUps(other.pid());
     // The last batch of ticks of the window comes up to a second later.
     drainFor(side, other, 1500ms);
 }
@@ -307,6 +343,8 @@ Figures figuresOf(const Side& side, const Window& w)
     double span = static_cast<double>(w.to - w.from);
     f.cpu = 100 * (w.program[1] - w.program[0]) / span;
     f.serverCpu = 100 * (w.server[1] - w.server[0]) / span;
+    f.wakeUpsPerSecond = (w.wakeUps[1] - w.wakeUps[0]) * 1e9 / span;
+    f.paintsPerSecond = static_cast<double>(countWithin(side.report().paints, w.from, w.to)) * 1e9 / span;
     fillTicks(side.report(), w.from, w.to, f);
     f.peakMb = peakResidentMb(side.pid());
     f.bodiesAtEnd = side.report().bodies.value_or(-1);
@@ -419,6 +457,8 @@ void printScene(const Scene& scene, const Figures& p, const Figures& r,
     std::printf("  %-36s %10s %10s %10s\n", "", "program", "reference", "ratio");
     printRow("CPU, % of one core", p.cpu, r.cpu, "");
     printRow("its X server's CPU, % of one core", p.serverCpu, r.serverCpu, "");
+    printRow("wake-ups a second, all threads", p.wakeUpsPerSecond, r.wakeUpsPerSecond, "");
+    printRow("window paints a second", p.paintsPerSecond, r.paintsPerSecond, "");
     printRow("ticks per second", p.ticksPerSecond, r.ticksPerSecond, "");
     printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
     printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");

@@ -9,6 +9,8 @@
 //   veltrisa_measured orbits-panel   the ring with the panel open
 //   veltrisa_measured drag      the start-up scene with a launch drag held
 //                               at the window centre, the mouse circling
+//   veltrisa_measured unseen    the start-up scene with the panel opened
+//                               and closed again, as a user leaves it hidden
 //
 // The bodies are launched through the window's own mouse handlers, a drag
 // per body, so nothing of the program is bypassed.
@@ -41,8 +43,10 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(
             &main,
             [&] {
-                if (scene.ends_with("panel"))
+                if (scene.ends_with("panel") || scene == "unseen")
                     main.setmenu();
+                if (scene == "unseen")
+                    main.panel().Command1_Click();
                 if (scene == "drag")
                     mouse = std::make_unique<CirclingMouse>(main, QRectF(main.rect()).center(),
                                                             kDragRadiusPixels);

@@ -72,6 +72,7 @@ void TickLog::noteTick(std::int64_t now)
 
 void TickLog::notePaint(std::int64_t now)
 {
+    pending_ += "repaint " + std::to_string(now) + '\n';
     if (!painted_) {
         painted_ = true;
         writeAll("paint " + std::to_string(now) + '\n');

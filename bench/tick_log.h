@@ -7,11 +7,11 @@
 #include <QObject>
 
 // Watches an application from inside for the measuring tool: the start of
-// every run of the tick timer it is given, the first paint of a top-level
-// window and its first paint after a tick. Each is written to standard output
-// as a line "<what> <steady clock in ns>", ticks in batches so that the
-// watching costs about one write a second. With a body counter, every batch
-// also carries a line "bodies <n>".
+// every run of the tick timer it is given, every paint of a top-level window,
+// its first paint and its first paint after a tick. Each is written to
+// standard output as a line "<what> <steady clock in ns>", ticks and paints
+// in batches so that the watching costs about one write a second. With a
+// body counter, every batch also carries a line "bodies <n>".
 class TickLog : public QObject {
 public:
     explicit TickLog(const QObject& tickTimer, std::function<int()> countBodies = {});
