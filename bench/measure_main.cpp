@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -85,6 +86,8 @@ std::int64_t nowNs()
 struct Report {
     std::vector<std::int64_t> ticks;
     std::vector<std::int64_t> paints;
+    // Wake-ups of a program asleep, with the ticks it had run in batches.
+    std::vector<std::pair<std::int64_t, std::int64_t>> batches;
     std::optional<std::int64_t> firstPaint;
     std::optional<std::int64_t> firstDrawn;
     std::optional<int> bodies;
@@ -97,6 +100,9 @@ void readReportLine(const std::string& line, Report& report)
     std::int64_t value = 0;
     if (!(in >> what >> value))
         return;
+    std::int64_t batchedTicks = 0;
+    if (what == "batch" && in >> batchedTicks)
+        report.batches.emplace_back(value, batchedTicks);
     if (what == "tick")
         report.ticks.push_back(value);
     else if (what == "repaint")
@@ -258,12 +264,26 @@ std::size_t countWithin(const std::vector<std::int64_t>& times, std::int64_t fro
         std::count_if(times.begin(), times.end(), [&](std::int64_t t) { return t >= from && t < to; }));
 }
 
+// The ticks run in batches between the first and the last wake-up within
+// the window, over the time between them.
+double batchedTicksPerSecond(const Report& report, std::int64_t from, std::int64_t to)
+{
+    std::vector<std::pair<std::int64_t, std::int64_t>> inside;
+    std::copy_if(report.batches.begin(), report.batches.end(), std::back_inserter(inside),
+                 [&](const auto& b) { return b.first >= from && b.first < to; });
+    if (inside.size() < 2)
+        return 0;
+    double ticks = static_cast<double>(inside.back().second - inside.front().second);
+    return ticks * 1e9 / static_cast<double>(inside.back().first - inside.front().first);
+}
+
 void fillTicks(const Report& report, std::int64_t from, std::int64_t to, Figures& f)
 {
     std::vector<std::int64_t> inside;
     std::copy_if(report.ticks.begin(), report.ticks.end(), std::back_inserter(inside),
                  [&](std::int64_t t) { return t >= from && t < to; });
     f.ticksPerSecond = static_cast<double>(inside.size()) * 1e9 / static_cast<double>(to - from);
+    f.ticksPerSecond += batchedTicksPerSecond(report, from, to);
     std::vector<double> intervals;
     for (std::size_t k = 1; k < inside.size(); ++k)
         intervals.push_back(static_cast<double>(inside[k] - inside[k - 1]) / 1e6);

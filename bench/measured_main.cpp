@@ -53,6 +53,8 @@ int main(int argc, char* argv[])
             },
             Qt::QueuedConnection);
         TickLog log(main.Timer1().qtTimer(), [&main] { return countBodies(main); });
+        log.watchBatches(main.sleepWhileUnseen().wakeTimer().qtTimer(),
+                         [&main] { return main.Timer1().heldTimeouts(); });
         return showAndRun(main);
     });
 }

@@ -52,11 +52,19 @@ TickLog::~TickLog()
     flush();
 }
 
+void TickLog::watchBatches(const QObject& wakeTimer, std::function<long()> batchedTicks)
+{
+    wakeTimer_ = &wakeTimer;
+    batchedTicks_ = std::move(batchedTicks);
+}
+
 // The time is taken before the event is handled: a tick's start.
 bool TickLog::eventFilter(QObject* receiver, QEvent* event)
 {
     if (receiver == &tickTimer_ && event->type() == QEvent::Timer)
         noteTick(steadyNanoseconds());
+    else if (receiver == wakeTimer_ && event->type() == QEvent::Timer)
+        noteBatch(steadyNanoseconds());
     else if (isWindowPaint(receiver, event))
         notePaint(steadyNanoseconds());
     return false;
@@ -68,6 +76,13 @@ void TickLog::noteTick(std::int64_t now)
     pending_ += "tick " + std::to_string(now) + '\n';
     if (++pendingTicks_ == kTicksPerBatch)
         flush();
+}
+
+// Written at once: a sleeping program has no batch of ticks to wait for.
+void TickLog::noteBatch(std::int64_t now)
+{
+    pending_ += "batch " + std::to_string(now) + ' ' + std::to_string(batchedTicks_()) + '\n';
+    flush();
 }
 
 void TickLog::notePaint(std::int64_t now)

@@ -17,15 +17,23 @@ public:
     explicit TickLog(const QObject& tickTimer, std::function<int()> countBodies = {});
     ~TickLog() override;
 
+    // A program asleep runs its ticks in batches when `wakeTimer` fires: each
+    // wake-up writes "batch <ns> <n>" at once, n the ticks run in batches
+    // before it.
+    void watchBatches(const QObject& wakeTimer, std::function<long()> batchedTicks);
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
     void noteTick(std::int64_t now);
     void notePaint(std::int64_t now);
+    void noteBatch(std::int64_t now);
     void flush();
 
     const QObject& tickTimer_;
+    const QObject* wakeTimer_ = nullptr;
+    std::function<long()> batchedTicks_;
     std::function<int()> countBodies_;
     std::string pending_;
     int pendingTicks_ = 0;

@@ -49,9 +49,16 @@ FramePacer::Clock frameClock(TimerMode mode)
     return &FramePacer::steadyNs;
 }
 
+UiTimer::Clock sleepClockFor(TimerMode mode, UiTimer::Clock given)
+{
+    if (given || mode == TimerMode::Manual)
+        return given;
+    return &FramePacer::steadyNs;
+}
+
 }  // namespace
 
-Form1::Form1(TimerMode timerMode)
+Form1::Form1(TimerMode timerMode, UiTimer::Clock sleepClock)
     : TwipImageWidget(
           nullptr,
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
@@ -75,6 +82,11 @@ Form1::Form1(TimerMode timerMode)
     setMouseTracking(true);
     Form_Load();
     timer2_.setEnabled(true);
+    // Of timeouts due at the same moment the tick runs first: the others'
+    // countdowns start after its own, or within a tick.
+    sleep_.emplace(std::vector<UiTimer*>{&timer1_, &timer2_, &panel().refreshTimer()},
+                   std::vector<QWidget*>{this, &panel()}, sleepClockFor(timerMode, sleepClock),
+                   timerMode);
 }
 
 Form1::~Form1() = default;

@@ -9,6 +9,7 @@
 #include "sim/body_table.h"
 #include "sim/launch_gesture.h"
 #include "winpolicy/modal_close_watch.h"
+#include "winpolicy/sleep_while_unseen.h"
 #include "winsys/twip_image_widget.h"
 #include "winsys/ui_timer.h"
 
@@ -18,10 +19,13 @@
 // that is never cleared; bodies are erased by drawing them again in black.
 // Each of its handlers that draws hands the changes to the screen as it
 // ends; what others draw on it, such as the panel's erase of a deleted
-// body, goes out with the next tick.
+// body, goes out with the next tick. While neither window shows, the
+// window's timers and the panel's refresh sleep and catch up in batches.
 class Form1 : public TwipImageWidget, public MainWindowLink {
 public:
-    explicit Form1(TimerMode timerMode = TimerMode::Live);
+    // The clock of the sleep while unseen: the steady clock for live timers;
+    // manual ones never sleep unless a test hands them a clock.
+    explicit Form1(TimerMode timerMode = TimerMode::Live, UiTimer::Clock sleepClock = {});
     ~Form1() override;
 
     void Form_Load();
@@ -61,6 +65,12 @@ public:
     // Made hidden with the window, before the load fills its mass list.
     Form2& panel() { return *panel_; }
 
+    // Runs the ticks, recentrings and panel refreshes that came due while the
+    // program slept unseen. Input events catch up on their own; a handler
+    // reached another way calls this before it reads or changes the table.
+    void catchUp() { sleep_->catchUp(); }
+    const SleepWhileUnseen& sleepWhileUnseen() const { return *sleep_; }
+
     // Ends the run on a window manager's close even while a question is open.
     ModalCloseWatch& closeWatch() { return closeWatch_; }
 
@@ -96,4 +106,6 @@ private:
     // before the window's own destruction, while all it reads is still there.
     std::optional<Form2> panel_;
     ModalCloseWatch closeWatch_{*this};
+    // Made last, with the panel's refresh timer; it goes first.
+    std::optional<SleepWhileUnseen> sleep_;
 };

@@ -106,6 +106,7 @@ public:
     int dialRange() const { return range; }
     int gravity() const { return G; }
     const UiTimer& refreshTimer() const { return Timer1; }
+    UiTimer& refreshTimer() { return Timer1; }
 
     // Asks before a body of mass 1 is deleted; true means yes. Tests answer
     // it themselves.
