@@ -58,4 +58,51 @@ TEST(UiTimer, AHaltedTimerStaysStopped)
     EXPECT_FALSE(t.isRunning());
 }
 
+constexpr qint64 kMs = 1'000'000;
+
+TEST(UiTimer, HeldItKeepsTheCountdownOnTheHoldersClockAndGivesTheRestBack)
+{
+    qint64 now = 0;
+    int fired = 0;
+    UiTimer t(200, Qt::PreciseTimer, TimerMode::Live, [&] { ++fired; });
+    t.setEnabled(true);
+    t.hold([&] { return now; });
+    EXPECT_FALSE(t.isRunning());
+    ASSERT_TRUE(t.dueNs());
+    EXPECT_GT(*t.dueNs(), 150 * kMs);
+    EXPECT_LE(*t.dueNs(), 200 * kMs);
+
+    now = *t.dueNs() - 30 * kMs;
+    t.release();
+    EXPECT_TRUE(t.isRunning());
+    EXPECT_LE(t.qtTimer().remainingTime(), 30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 3000));
+    EXPECT_EQ(t.qtTimer().interval(), 200) << "then the whole interval again";
+    EXPECT_EQ(t.interval(), 200);
+}
+
+TEST(UiTimer, HeldASwitchOnOrANewIntervalStartsTheCountdownOnTheHoldersClock)
+{
+    qint64 now = 0;
+    int fired = 0;
+    UiTimer t(100, Qt::PreciseTimer, TimerMode::Manual, [&] { ++fired; });
+    t.hold([&] { return now; });
+    EXPECT_FALSE(t.dueNs()) << "switched off";
+    now = 50 * kMs;
+    t.setEnabled(true);
+    EXPECT_EQ(t.dueNs(), 150 * kMs);
+    now = 60 * kMs;
+    t.setInterval(40);
+    EXPECT_EQ(t.dueNs(), 100 * kMs);
+    t.fireDue();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(t.dueNs(), 140 * kMs) << "an interval after the last was due";
+    t.setEnabled(false);
+    t.fireDue();
+    EXPECT_EQ(fired, 1);
+    t.halt();
+    t.setEnabled(true);
+    EXPECT_FALSE(t.dueNs()) << "halted for good";
+}
+
 }  // namespace

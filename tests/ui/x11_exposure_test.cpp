@@ -1,7 +1,9 @@
 // The main window on an X server of its own, as a window manager minimises
-// and restores it: unmapped, it goes on ticking; mapped again, the first
-// frame the server shows must be the window's whole image, not the copy Qt
-// kept from before the unmap.
+// and restores it: unmapped, it goes on ticking, or sleeps and catches up;
+// mapped again, the first frame the server shows must be the window's whole
+// image, not the copy Qt kept from before the unmap.
+
+#include <optional>
 
 #include <QApplication>
 #include <QImage>
@@ -62,17 +64,27 @@ void tick(Form1& f, int ticks)
 
 // The server and the application are made here, not in main, so that
 // listing the tests starts no server.
-TEST(MainWindowOnX, AfterAnUnmapAndAMapItShowsExactlyItsImage)
-{
+class MainWindowOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("DISPLAY", display.name().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        app.emplace(argc, argv);
+        manager.emplace(display.name());
+        ASSERT_TRUE(manager->connected());
+    }
+
     XvfbDisplay display;
-    qputenv("DISPLAY", display.name().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     int argc = 1;
-    char name[] = "ui_x11_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    WindowManager manager(display.name());
-    ASSERT_TRUE(manager.connected());
+    char name[12] = "ui_x11_test";
+    char* argv[2] = {name, nullptr};
+    std::optional<QApplication> app;
+    std::optional<WindowManager> manager;
+};
+
+TEST_F(MainWindowOnX, AfterAnUnmapAndAMapItShowsExactlyItsImage)
+{
 
     Form1 f(TimerMode::Manual);
     f.show();
@@ -80,15 +92,40 @@ TEST(MainWindowOnX, AfterAnUnmapAndAMapItShowsExactlyItsImage)
     tick(f, 10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(f) == f.drawing(); }, kWaitMs));
 
-    manager.unmap(f.winId());
+    manager->unmap(f.winId());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.windowHandle()->isExposed(); }, kWaitMs));
     tick(f, 40);
 
-    manager.map(f.winId());
+    manager->map(f.winId());
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.windowHandle()->isExposed(); }, kWaitMs));
     // No tick follows: what shows now is what the map brought.
     EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(f) == f.drawing(); }, kWaitMs))
         << "stale pixels after the map";
+}
+
+// Asleep while unmapped, it runs the ticks that came due as it is mapped
+// again, before the first frame: that frame shows the very image of a
+// window that ticked all along.
+TEST_F(MainWindowOnX, AfterASleepUnmappedItShowsTheImageOfRealTimeTicking)
+{
+    qint64 now = 0;
+    Form1 f(TimerMode::Manual, [&] { return now; });
+    Form1 live(TimerMode::Manual);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    tick(f, 10);
+    tick(live, 50);
+
+    manager->unmap(f.winId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.sleepWhileUnseen().isAsleep(); }, kWaitMs));
+    now += 405'000'000;
+
+    manager->map(f.winId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.windowHandle()->isExposed(); }, kWaitMs));
+    EXPECT_EQ(f.Timer1().heldTimeouts(), 40);
+    EXPECT_EQ(f.drawing(), live.drawing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(f) == live.drawing(); }, kWaitMs))
+        << "the first frame after the map is not the live image";
 }
 
 }  // namespace

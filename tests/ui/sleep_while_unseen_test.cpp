@@ -1,0 +1,377 @@
+#include "winpolicy/sleep_while_unseen.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "golden_table.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+
+namespace {
+
+constexpr qint64 kMs = 1'000'000;
+
+// A clock the test moves by hand.
+struct FakeClock {
+    qint64 now = 1000 * kMs;
+    UiTimer::Clock clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+// Offscreen windows are exposed while shown; the expose events arrive with
+// the next round of the event loop.
+void showAndSettle(QWidget& w)
+{
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.windowHandle() && w.windowHandle()->isExposed());
+}
+
+void hideAndSettle(QWidget& w)
+{
+    w.hide();
+    QCoreApplication::processEvents();
+}
+
+// Three manual timers standing for the tick, the recentring and the panel's
+// refresh, each writing down the fake moment it ran at.
+class HeldTimers : public ::testing::Test {
+protected:
+    std::function<void()> noting(const char* name)
+    {
+        return [this, name] { runs.emplace_back(name); };
+    }
+
+    FakeClock clock;
+    std::vector<std::string> runs;
+    UiTimer tick{10, Qt::PreciseTimer, TimerMode::Manual, noting("tick")};
+    UiTimer recentring{30, Qt::PreciseTimer, TimerMode::Manual, noting("recentre")};
+    UiTimer refresh{25, Qt::CoarseTimer, TimerMode::Manual, noting("refresh")};
+    QWidget window;
+};
+
+TEST_F(HeldTimers, AsleepTheyRunInTheOrderTheyWereDueEachOnItsTurn)
+{
+    tick.setEnabled(true);
+    recentring.setEnabled(true);
+    refresh.setEnabled(true);
+    SleepWhileUnseen sleep({&tick, &recentring, &refresh}, {&window}, clock.clock(),
+                           TimerMode::Manual);
+    showAndSettle(window);
+    EXPECT_FALSE(sleep.isAsleep());
+    hideAndSettle(window);
+    ASSERT_TRUE(sleep.isAsleep());
+
+    clock.now += 60 * kMs;
+    sleep.catchUp();
+
+    // Due at 10, 20, 25, 30, 30, 40, 50, 50, 60, 60 ms: of two due at once,
+    // the one listed first runs first.
+    std::vector<std::string> expected{"tick",     "tick", "refresh", "tick",    "recentre",
+                                      "tick",     "tick", "refresh", "tick",    "recentre"};
+    EXPECT_EQ(runs, expected);
+    EXPECT_EQ(tick.heldTimeouts(), 6);
+    sleep.catchUp();
+    EXPECT_EQ(runs.size(), expected.size()) << "nothing runs twice";
+}
+
+TEST_F(HeldTimers, ACountdownStartedByATimeoutStartsAtTheMomentThatTimeoutWasDue)
+{
+    int ticks = 0;
+    UiTimer switching{10, Qt::PreciseTimer, TimerMode::Manual, [&] {
+                          // The third tick switches recentring on, as a ticked
+                          // box does at the next tick.
+                          if (++ticks == 3)
+                              recentring.setEnabled(true);
+                      }};
+    switching.setEnabled(true);
+    SleepWhileUnseen sleep({&switching, &recentring}, {&window}, clock.clock(),
+                           TimerMode::Manual);
+    showAndSettle(window);
+    hideAndSettle(window);
+
+    clock.now += 59 * kMs;
+    sleep.catchUp();
+    EXPECT_TRUE(runs.empty()) << "switched on at 30, due at 60";
+    clock.now += 1 * kMs;
+    sleep.catchUp();
+    EXPECT_EQ(runs, std::vector<std::string>{"recentre"});
+}
+
+TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountdownBack)
+{
+    QWidget other;
+    tick.setEnabled(true);
+    SleepWhileUnseen sleep({&tick}, {&window, &other}, clock.clock(), TimerMode::Manual);
+    showAndSettle(window);
+    showAndSettle(other);
+    hideAndSettle(window);
+    EXPECT_FALSE(sleep.isAsleep()) << "the other window still shows";
+    EXPECT_FALSE(tick.isHeld());
+    hideAndSettle(other);
+    EXPECT_TRUE(sleep.isAsleep());
+    EXPECT_TRUE(tick.isHeld());
+    EXPECT_TRUE(sleep.wakeTimer().isEnabled());
+
+    clock.now += 25 * kMs;
+    showAndSettle(other);
+    EXPECT_FALSE(sleep.isAsleep());
+    EXPECT_FALSE(tick.isHeld());
+    EXPECT_FALSE(sleep.wakeTimer().isEnabled());
+    EXPECT_EQ(tick.heldTimeouts(), 2) << "caught up as the window showed";
+}
+
+TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
+{
+    tick.setEnabled(true);
+    SleepWhileUnseen sleep({&tick}, {&window}, clock.clock(), TimerMode::Manual);
+    showAndSettle(window);
+    hideAndSettle(window);
+
+    clock.now += 600'000 * kMs;
+    sleep.catchUp();
+    EXPECT_LE(tick.heldTimeouts(), 1001);
+    EXPECT_GT(tick.heldTimeouts(), 900);
+    long ran = tick.heldTimeouts();
+    clock.now += 10 * kMs;
+    sleep.catchUp();
+    EXPECT_EQ(tick.heldTimeouts(), ran + 1) << "the schedule goes on from there";
+}
+
+TEST_F(HeldTimers, WithoutAClockNothingEverSleeps)
+{
+    tick.setEnabled(true);
+    SleepWhileUnseen sleep({&tick}, {&window}, {}, TimerMode::Manual);
+    showAndSettle(window);
+    hideAndSettle(window);
+    EXPECT_FALSE(sleep.isAsleep());
+    EXPECT_FALSE(tick.isHeld());
+}
+
+// The main window's own timers, on live Qt timers: asleep, the only thing
+// the program has scheduled is the wake-up, at most twice a second.
+TEST(SleepingMainWindow, NothingIsScheduledMoreOftenThanTwiceASecond)
+{
+    FakeClock clock;
+    Form1 f(TimerMode::Live, clock.clock());
+    showAndSettle(f);
+    ASSERT_TRUE(f.Timer1().isRunning());
+    hideAndSettle(f);
+
+    ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
+    EXPECT_FALSE(f.Timer1().isRunning());
+    EXPECT_FALSE(f.Timer2().isRunning());
+    EXPECT_FALSE(f.panel().refreshTimer().isRunning());
+    EXPECT_TRUE(f.sleepWhileUnseen().wakeTimer().isRunning());
+    EXPECT_GE(f.sleepWhileUnseen().wakeTimer().interval(), 500);
+
+    showAndSettle(f);
+    EXPECT_TRUE(f.Timer1().isRunning());
+    EXPECT_FALSE(f.sleepWhileUnseen().wakeTimer().isRunning());
+    EXPECT_EQ(f.Timer1().interval(), 10);
+}
+
+// The core's golden run, made through the main window: its extra bodies are
+// launched by drags and made heavier on the panel, recentring runs on the
+// recentring timer, and ticks 100 to 299 (the launch, two recentrings) and
+// 700 to 899 (two recentrings, a merge) run while the window is hidden, as
+// the sleeping program's batches run them.
+class HiddenStretches : public ::testing::Test {
+protected:
+    void launch(double x, double y, double vx, double vy)
+    {
+        f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, x, y);
+        f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, x + 100 * vx, y + 100 * vy);
+    }
+
+    void makeMass(int slot, int mass)
+    {
+        f.panel().controls().List1->item(slot - 1)->setSelected(true);
+        f.panel().Timer1_Timer();
+        for (int m = 1; m < mass; ++m)
+            f.panel().Command2_Click();
+    }
+
+    void addBodies()
+    {
+        launch(1000, 1000, 0.5, 0.25);
+        launch(1005, 1003, -1, 0);
+        launch(6000, 2000, 1, 0);
+        launch(6300, 2000, -1, 0.125);
+        launch(7600, 4000, 2, 0);
+        launch(3000, 6500, 0, -1.5);
+        int masses[] = {30, 5, 7, 12, 3, 2};
+        for (int k = 0; k < 6; ++k)
+            makeMass(k + 3, masses[k]);
+        f.panel().controls().List1->clearSelection();
+    }
+
+    // Ticks run by hand while shown; the recentring timer is manual then,
+    // so the test runs it where its countdown would run out.
+    // The recentring due before the first of them ran asleep, or none was due.
+    void tickShown(int from, int to)
+    {
+        for (int tick = from; tick <= to; ++tick) {
+            if (tick % 100 == 0 && tick != from)
+                f.Timer2_Timer();
+            f.Timer1_Timer();
+        }
+    }
+
+    // Hidden just after tick `last`: tick n is due (n - last) * 10 ms later,
+    // the recentring every second.
+    void hideAfter(int last)
+    {
+        hideAndSettle(f);
+        ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
+        hiddenAt = clock.now;
+        lastShownTick = last;
+    }
+
+    // Moves the clock to just after tick `tick` is due, half a second at a
+    // time, as the wake-up timer would, and catches up.
+    void sleepUntilAfterTick(int tick)
+    {
+        qint64 target = hiddenAt + (tick - lastShownTick) * 10 * kMs + 5 * kMs;
+        while (clock.now < target) {
+            clock.now = std::min(clock.now + 500 * kMs, target);
+            f.catchUp();
+        }
+    }
+
+    FakeClock clock;
+    Form1 f{TimerMode::Manual, clock.clock()};
+    qint64 hiddenAt = 0;
+    int lastShownTick = 0;
+};
+
+TEST_F(HiddenStretches, TheTableEndsBitForBitAsTheCoresGoldenRun)
+{
+    showAndSettle(f);
+    addBodies();
+    f.panel().controls().Check1->setChecked(true);
+
+    tickShown(1, 99);
+    f.Timer2_Timer();  // the recentring due before tick 100
+    hideAfter(99);
+    sleepUntilAfterTick(149);
+    f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 2000, 6000);
+    f.Form_MouseMove(Qt::LeftButton, Qt::NoModifier, 2100, 5900);
+    sleepUntilAfterTick(159);
+    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, 2150, 5950);
+    sleepUntilAfterTick(299);
+    showAndSettle(f);
+    f.sort_mass();  // before tick 300, after the recentring due with it
+    tickShown(300, 699);
+    f.Timer2_Timer();
+    hideAfter(699);
+    sleepUntilAfterTick(899);
+    showAndSettle(f);
+    tickShown(900, 1000);
+
+    EXPECT_EQ(f.Timer1().heldTimeouts(), 400);
+    EXPECT_EQ(f.Timer2().heldTimeouts(), 4);
+    EXPECT_EQ(describeTable(f.table()), kGoldenTable);
+}
+
+// Whatever reads or changes the table while the program sleeps meets it as
+// a live run would: every tick due by then has run, and none after.
+class SleepingReaders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        showAndSettle(f);
+        hideAndSettle(f);
+        ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
+        clock.now += 1234 * kMs;
+    }
+
+    void send(QObject& receiver, QEvent&& event) { QCoreApplication::sendEvent(&receiver, &event); }
+
+    FakeClock clock;
+    Form1 f{TimerMode::Manual, clock.clock()};
+};
+
+TEST_F(SleepingReaders, EveryInputEventCatchesUpBeforeItsHandlerRuns)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> event;
+    };
+    const QPointF at(100, 100);
+    const QPointF globalAt = f.mapToGlobal(at);
+    Form1& window = f;
+    QWidget& list = *f.panel().controls().List1;
+    const std::vector<Case> cases{
+        {"a press",
+         [&] {
+             send(window, QMouseEvent(QEvent::MouseButtonPress, at, globalAt, Qt::LeftButton,
+                                      Qt::LeftButton, Qt::NoModifier));
+         }},
+        {"a mouse move",
+         [&] {
+             send(window, QMouseEvent(QEvent::MouseMove, at, globalAt, Qt::NoButton, Qt::NoButton,
+                                      Qt::NoModifier));
+         }},
+        {"a key on the main window",
+         [&] { send(window, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier)); }},
+        {"a key on the panel",
+         [&] { send(list, QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier)); }},
+        {"the window shown again", [&] { showAndSettle(window); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        long before = f.Timer1().heldTimeouts();
+        c.event();
+        EXPECT_EQ(f.Timer1().heldTimeouts() - before, 123);
+        // A press that came before the ticks would have had its band drawn.
+        EXPECT_EQ(f.gesture().omsx, 0);
+        f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+    }
+}
+
+TEST_F(SleepingReaders, APanelRefreshDueAsleepSeesTheTableOfItsMoment)
+{
+    Form1 live(TimerMode::Manual);
+    for (int tick = 0; tick < 100; ++tick)
+        live.Timer1_Timer();
+    // SetUp slept 1234 ms: the refresh was due with tick 100, after it.
+    f.catchUp();
+    for (int k = 1; k <= sim::kLastSlot; ++k) {
+        ASSERT_EQ(f.panel().getmx(k), live.getmx(k)) << "slot " << k;
+        ASSERT_EQ(f.panel().getvy(k), live.getvy(k)) << "slot " << k;
+    }
+    EXPECT_NE(f.getmx(2), live.getmx(2)) << "and the ticks since have run";
+}
+
+// Closed from within the event loop, as a user closes it: the close ends
+// the loop.
+TEST_F(SleepingReaders, AClosingWindowEndsAfterCatchingUp)
+{
+    QTimer::singleShot(0, [this] { send(f, QCloseEvent()); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(f.Timer1().heldTimeouts(), 123);
+    clock.now += 1000 * kMs;
+    f.catchUp();
+    EXPECT_EQ(f.Timer1().heldTimeouts(), 123) << "halted timers stay halted";
+}
+
+}  // namespace
