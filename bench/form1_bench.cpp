@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,25 @@ void BM_TickFiftyBodies(benchmark::State& state)
     state.counters["bodies"] = countBodies(*f);
 }
 BENCHMARK(BM_TickFiftyBodies);
+
+// A tick of the start-up scene with a launch drag held, the mouse moved
+// round a circle between ticks: the band erased and drawn again, then the
+// two bodies. The window is hidden, so no paint follows.
+void BM_TickDragHeld(benchmark::State& state)
+{
+    Form1 f(TimerMode::Manual);
+    double cx = f.getmx(1);
+    double cy = f.getmy(1);
+    f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, cx, cy);
+    int step = 0;
+    for (auto _ : state) {
+        double a = 0.1 * ++step;
+        f.Form_MouseMove(Qt::LeftButton, Qt::NoModifier, cx + 1500 * std::cos(a),
+                         cy + 1500 * std::sin(a));
+        f.Timer1_Timer();
+    }
+}
+BENCHMARK(BM_TickDragHeld);
 
 // Where the bodies are drawn: each body's pixel and the one beside it, as a
 // tick erases one and draws the other.

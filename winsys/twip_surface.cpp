@@ -1,17 +1,60 @@
 #include "winsys/twip_surface.h"
 
-#include <QPainter>
-#include <QPen>
-
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "winsys/geometry.h"
 
 namespace {
 
-QColor toQColor(sim::Rgb c)
+// a / n rounded to the nearest whole number, halves upwards; n > 0.
+qint64 roundedQuotient(qint64 a, qint64 n)
 {
-    return QColor(c.r, c.g, c.b);
+    qint64 twice = 2 * a + n;
+    qint64 q = twice / (2 * n);
+    return (twice % (2 * n) < 0) ? q - 1 : q;
+}
+
+// The steps k of a line of n steps whose coordinate start + k * delta / n
+// can lie within [low, high], with a step to spare on either side.
+std::pair<qint64, qint64> stepsWithin(qint64 start, qint64 delta, qint64 n, qint64 low,
+                                      qint64 high)
+{
+    if (delta == 0)
+        return (start >= low && start <= high) ? std::pair<qint64, qint64>(0, n)
+                                               : std::pair<qint64, qint64>(1, 0);
+    double a = static_cast<double>(low - start) * static_cast<double>(n) / static_cast<double>(delta);
+    double b = static_cast<double>(high - start) * static_cast<double>(n) / static_cast<double>(delta);
+    auto first = static_cast<qint64>(std::floor(std::min(a, b))) - 1;
+    auto last = static_cast<qint64>(std::ceil(std::max(a, b))) + 1;
+    return {std::max<qint64>(first, 0), std::min(last, n)};
+}
+
+// Each pixel of the line from `from` to `to`, ends included, that lies in
+// `bounds`: one per step along the longer axis, the nearest to the exact
+// line on the other. Only the steps near `bounds` are walked, so a line that
+// reaches far off the surface costs no more than one across it.
+template <typename SetPixel>
+void forEachLinePixel(QPoint from, QPoint to, QRect bounds, SetPixel set)
+{
+    const qint64 dx = to.x() - from.x();
+    const qint64 dy = to.y() - from.y();
+    const qint64 n = std::max(std::abs(dx), std::abs(dy));
+    if (n == 0) {
+        if (bounds.contains(from))
+            set(from);
+        return;
+    }
+    auto [xFirst, xLast] = stepsWithin(from.x(), dx, n, bounds.left(), bounds.right());
+    auto [yFirst, yLast] = stepsWithin(from.y(), dy, n, bounds.top(), bounds.bottom());
+    for (qint64 k = std::max(xFirst, yFirst); k <= std::min(xLast, yLast); ++k) {
+        QPoint p(static_cast<int>(from.x() + roundedQuotient(k * dx, n)),
+                 static_cast<int>(from.y() + roundedQuotient(k * dy, n)));
+        if (bounds.contains(p))
+            set(p);
+    }
 }
 
 // Drawing is always in opaque colours, so only a transparent clear colour
@@ -38,17 +81,21 @@ void TwipSurface::point(double x, double y, sim::Rgb colour)
     }
 }
 
+// The line is set pixel by pixel, as points are: a painter opened for each
+// line of the rubber band cost the drag more than all else a tick draws.
+// It is drawn from its upper end whichever way round it is given, so an
+// erase in black covers its drawing exactly.
 void TwipSurface::line(double x1, double y1, double x2, double y2, sim::Rgb colour)
 {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(colour), 1));
     QPoint from = twipsToPixel(x1, y1);
     QPoint to = twipsToPixel(x2, y2);
-    painter.drawLine(from, to);
-    // A pixel of margin: the rasteriser may round a step past an end point.
-    QRect touched = QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
-    changed_ |= touched & image_.rect();
+    if (std::pair(to.y(), to.x()) < std::pair(from.y(), from.x()))
+        std::swap(from, to);
+    const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
+    forEachLinePixel(from, to, image_.rect(), [&](QPoint p) { image_.setPixel(p, rgb); });
+    QRect spanned(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    changed_ |= spanned & image_.rect();
 }
 
 void TwipSurface::clear()

@@ -1,5 +1,7 @@
 #include "winsys/twip_surface.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -39,6 +41,53 @@ TEST(TwipSurface, ALineDrawnAgainInBlackLeavesNoTrace)
         s.line(x1, y1, x2, y2, sim::kBlack);
         ASSERT_TRUE(allBlack(s.image())) << "line " << n;
     }
+}
+
+int litPixels(const QImage& image)
+{
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            lit += image.pixel(x, y) != qRgb(0, 0, 0) ? 1 : 0;
+    }
+    return lit;
+}
+
+// An erase drawn from the other end, as a release might draw it, still
+// covers the line pixel for pixel; and the line is one pixel per step along
+// its longer axis, ends included, with no gap.
+TEST(TwipSurface, ALineIsThePixelsOfItsLongerAxisWhicheverWayRoundItIsDrawn)
+{
+    struct Case {
+        QPoint from, to;
+    };
+    const Case cases[] = {{{3, 4}, {60, 21}}, {{60, 21}, {3, 4}}, {{10, 70}, {13, 2}},
+                          {{5, 5}, {5, 5}},   {{0, 40}, {99, 40}}, {{20, 0}, {50, 79}},
+                          {{90, 10}, {10, 50}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " to " << c.to.x()
+                                        << "," << c.to.y());
+        TwipSurface s(QSize(100, 80), Qt::black);
+        auto twips = [](int px) { return px * 15.0 + 7; };
+        s.line(twips(c.from.x()), twips(c.from.y()), twips(c.to.x()), twips(c.to.y()), sim::kWhite);
+        int steps = std::max(std::abs(c.to.x() - c.from.x()), std::abs(c.to.y() - c.from.y()));
+        EXPECT_EQ(litPixels(s.image()), steps + 1);
+        EXPECT_EQ(s.image().pixel(c.from), qRgb(255, 255, 255));
+        EXPECT_EQ(s.image().pixel(c.to), qRgb(255, 255, 255));
+        s.line(twips(c.to.x()), twips(c.to.y()), twips(c.from.x()), twips(c.from.y()), sim::kBlack);
+        EXPECT_TRUE(allBlack(s.image()));
+    }
+}
+
+// Only the part on the surface is walked, and it is the same part a line
+// ending on the surface's edge draws there.
+TEST(TwipSurface, ALineReachingFarOffTheSurfaceDrawsItsPartOnIt)
+{
+    TwipSurface far(QSize(100, 80), Qt::black);
+    far.line(-15e6, 600, 15e6, 600, sim::kWhite);
+    EXPECT_EQ(litPixels(far.image()), 100);
+    EXPECT_EQ(far.image().pixel(0, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(far.image().pixel(99, 40), qRgb(255, 255, 255));
 }
 
 TEST(TwipSurface, DrawingFarOutsideOrWithNonNumbersIsClippedSafely)
