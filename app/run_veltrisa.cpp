@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "a11y/accessible_factory.h"
 #include "app/command_line.h"
@@ -13,6 +14,10 @@
 #include "mainwin/form1.h"
 
 namespace {
+
+// Long after the first bodies are drawn, which the first tick does about
+// 10 ms after the main window is made.
+constexpr int kFontCheckDelayMs = 250;
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -51,8 +56,12 @@ void setUpApplication()
     installAccessibleFactory();
     // Closing the main window ends the run even while the panel is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!canDrawJapanese())
-        print(stderr, missingFontMessage());
+    // Looking the captions' characters up in the fallback fonts can wait
+    // until the first bodies show; the window itself draws no text.
+    QTimer::singleShot(kFontCheckDelayMs, [] {
+        if (!canDrawJapanese())
+            print(stderr, missingFontMessage());
+    });
 }
 
 }  // namespace
