@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -66,6 +68,53 @@ TEST(PartialRepaint, TheMainWindowShowsAllItDrewAfterEachKindOfDrawing)
     f.canvas().point(1500, 1500, sim::kWhite);
     f.Timer1_Timer();
     expectScreenShowsEverything(f, "drawing by another window");
+}
+
+// Counts the paints a widget gets and the rectangles each repaints.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+    int paints = 0;
+    int rectangles = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            rectangles += static_cast<QPaintEvent*>(event)->region().rectCount();
+        }
+        return false;
+    }
+};
+
+// A drag's band and the bodies go to the screen together: the mouse moves
+// between ticks repaint nothing, and each tick is one repaint of one
+// rectangle, band and bodies in it.
+TEST(PartialRepaint, WithADragHeldEachTickIsOneRepaintAndAMouseMoveNone)
+{
+    Form1 f(TimerMode::Manual);
+    f.show();
+    QCoreApplication::processEvents();
+    f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, f.getmx(1), f.getmy(1));
+    QCoreApplication::processEvents();
+    PaintCounter counter(f);
+    constexpr int kTicks = 20;
+    for (int tick = 0; tick < kTicks; ++tick) {
+        for (int move = 0; move < 3; ++move) {
+            QPointF at(100 + 10 * tick, 50 + 20 * move);
+            QMouseEvent moved(QEvent::MouseMove, at, f.mapToGlobal(at), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&f, &moved);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(counter.paints, tick) << "a mouse move repainted";
+        f.Timer1_Timer();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, kTicks);
+    EXPECT_EQ(counter.rectangles, kTicks);
+    expectScreenShowsEverything(f, "a drag held");
 }
 
 TEST(PartialRepaint, ThePanelShowsAllItsPictureBoxesDrewAfterEachRefresh)
