@@ -85,8 +85,7 @@ Form1::Form1(TimerMode timerMode, UiTimer::Clock sleepClock)
     // Of timeouts due at the same moment the tick runs first: the others'
     // countdowns start after its own, or within a tick.
     sleep_.emplace(std::vector<UiTimer*>{&timer1_, &timer2_, &panel().refreshTimer()},
-                   std::vector<QWidget*>{this, &panel()}, sleepClockFor(timerMode, sleepClock),
-                   timerMode);
+                   sleepClockFor(timerMode, sleepClock), timerMode);
 }
 
 Form1::~Form1() = default;

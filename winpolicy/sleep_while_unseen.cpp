@@ -1,7 +1,9 @@
 #include "winpolicy/sleep_while_unseen.h"
 
-#include <QCoreApplication>
+#include <algorithm>
+
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace {
@@ -36,14 +38,12 @@ bool mayReadOrChangeState(QEvent::Type type)
 
 }  // namespace
 
-SleepWhileUnseen::SleepWhileUnseen(std::vector<UiTimer*> timers, std::vector<QWidget*> windows,
-                                   UiTimer::Clock clock, TimerMode mode)
+SleepWhileUnseen::SleepWhileUnseen(std::vector<UiTimer*> timers, UiTimer::Clock clock,
+                                   TimerMode mode)
     : timers_(std::move(timers)),
       clock_(std::move(clock)),
       wake_(kWakeIntervalMs, Qt::PreciseTimer, mode, [this] { catchUp(); })
 {
-    for (QWidget* w : windows)
-        windows_.emplace_back(w);
     // An application-wide filter sees every event before the receiver's own
     // filters do, the frame pacer's watch of the expose among them.
     if (clock_)
@@ -59,7 +59,7 @@ SleepWhileUnseen::~SleepWhileUnseen()
 bool SleepWhileUnseen::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Expose) {
-        if (isWatchedWindow(receiver))
+        if (receiver->isWindowType())
             noteExposure();
     } else if (asleep_ && mayReadOrChangeState(event->type())) {
         catchUp();
@@ -77,22 +77,10 @@ void SleepWhileUnseen::noteExposure()
         fallAsleep();
 }
 
-bool SleepWhileUnseen::anyWindowExposed() const
+bool SleepWhileUnseen::anyWindowExposed()
 {
-    for (const QPointer<QWidget>& w : windows_) {
-        if (w && w->windowHandle() && w->windowHandle()->isExposed())
-            return true;
-    }
-    return false;
-}
-
-bool SleepWhileUnseen::isWatchedWindow(const QObject* object) const
-{
-    for (const QPointer<QWidget>& w : windows_) {
-        if (w && w->windowHandle() == object)
-            return true;
-    }
-    return false;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const QWindow* w) { return w->isExposed(); });
 }
 
 void SleepWhileUnseen::fallAsleep()

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include <QObject>
-#include <QPointer>
-#include <QWidget>
 
 #include "winsys/ui_timer.h"
 
@@ -21,17 +19,16 @@
 // on first catches up: every input event to any widget of the application,
 // a close, and a window becoming exposed, whose expose goes on only after
 // the catch-up, so that its first frame is the one real-time running shows.
-// While any window shows, nothing is held and the timers run as ever.
+// While any window of the program shows, the question box included,
+// nothing is held and the timers run as ever.
 class SleepWhileUnseen : public QObject {
 public:
     static constexpr int kWakeIntervalMs = 500;
 
     // `timers` in the order in which they run when due at the same moment,
-    // the order their countdowns start in. `windows`: the top-level windows
-    // whose exposure keeps the program awake. Without a clock it never
-    // sleeps; the wake-up timer follows `mode`.
-    SleepWhileUnseen(std::vector<UiTimer*> timers, std::vector<QWidget*> windows,
-                     UiTimer::Clock clock, TimerMode mode);
+    // the order their countdowns start in. Without a clock it never sleeps;
+    // the wake-up timer follows `mode`.
+    SleepWhileUnseen(std::vector<UiTimer*> timers, UiTimer::Clock clock, TimerMode mode);
     ~SleepWhileUnseen() override;
     SleepWhileUnseen(const SleepWhileUnseen&) = delete;
     SleepWhileUnseen& operator=(const SleepWhileUnseen&) = delete;
@@ -48,8 +45,7 @@ protected:
 
 private:
     void noteExposure();
-    bool anyWindowExposed() const;
-    bool isWatchedWindow(const QObject* object) const;
+    static bool anyWindowExposed();
     void fallAsleep();
     void wakeUp();
     void runDueUntil(qint64 now);
@@ -57,7 +53,6 @@ private:
     qint64 timerClock() const;
 
     std::vector<UiTimer*> timers_;
-    std::vector<QPointer<QWidget>> windows_;
     UiTimer::Clock clock_;
     UiTimer wake_;
     bool asleep_ = false;

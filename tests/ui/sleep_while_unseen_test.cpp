@@ -71,7 +71,7 @@ TEST_F(HeldTimers, AsleepTheyRunInTheOrderTheyWereDueEachOnItsTurn)
     tick.setEnabled(true);
     recentring.setEnabled(true);
     refresh.setEnabled(true);
-    SleepWhileUnseen sleep({&tick, &recentring, &refresh}, {&window}, clock.clock(),
+    SleepWhileUnseen sleep({&tick, &recentring, &refresh}, clock.clock(),
                            TimerMode::Manual);
     showAndSettle(window);
     EXPECT_FALSE(sleep.isAsleep());
@@ -101,7 +101,7 @@ TEST_F(HeldTimers, ACountdownStartedByATimeoutStartsAtTheMomentThatTimeoutWasDue
                               recentring.setEnabled(true);
                       }};
     switching.setEnabled(true);
-    SleepWhileUnseen sleep({&switching, &recentring}, {&window}, clock.clock(),
+    SleepWhileUnseen sleep({&switching, &recentring}, clock.clock(),
                            TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
@@ -118,7 +118,7 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
 {
     QWidget other;
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, {&window, &other}, clock.clock(), TimerMode::Manual);
+    SleepWhileUnseen sleep({&tick}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     showAndSettle(other);
     hideAndSettle(window);
@@ -140,7 +140,7 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
 TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
 {
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, {&window}, clock.clock(), TimerMode::Manual);
+    SleepWhileUnseen sleep({&tick}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
 
@@ -157,7 +157,7 @@ TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
 TEST_F(HeldTimers, WithoutAClockNothingEverSleeps)
 {
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, {&window}, {}, TimerMode::Manual);
+    SleepWhileUnseen sleep({&tick}, {}, TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
     EXPECT_FALSE(sleep.isAsleep());
