@@ -100,12 +100,6 @@ public:
     };
     const Controls& controls() const;
 
-    const CircleShape& dialShape() const { return Shape1; }
-    // The last mouse position over the dial, twips of Picture2.
-    QPointF dialMouse() const { return {msx, msy}; }
-    int dialRange() const { return range; }
-    int gravity() const { return G; }
-    const UiTimer& refreshTimer() const { return Timer1; }
 
     // Asks before a body of mass 1 is deleted; true means yes. Tests answer
     // it themselves.
@@ -115,6 +109,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tests read the variables below through it, and nothing else does.
+    friend struct Form2Probe;
+
     Controls ui_{};
     const CircleShape Shape1{0, 0, 1575, 1575};
 
