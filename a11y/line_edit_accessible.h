@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QAccessibleWidget>
-#include <QTextBoundaryFinder>
 
 class QLineEdit;
 

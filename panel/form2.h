@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 
-#include <QPointF>
 #include <QWidget>
 
 #include "panel/main_window_link.h"
