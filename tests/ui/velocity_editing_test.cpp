@@ -214,3 +214,38 @@ TEST_F(VelocityEditing, WithEverySlotEmptyTheCorrectionDoesNothing)
 }
 
 }  // namespace
+
+// Only a left press and release both over the dial are a click; a release
+// beside it, as when the user drags off to change their mind, sets nothing.
+struct PressCase {
+    const char* name;
+    Qt::MouseButton button;
+    QPoint release;  // pixels of the dial
+    bool clicks;
+};
+
+class DialPresses : public VelocityEditing, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(DialPresses, OnlyAPressAndReleaseOverTheDialSetTheVelocity)
+{
+    const PressCase& c = GetParam();
+    select(2);
+    const double vx = main.getvx(2);
+    const double vy = main.getvy(2);
+    QWidget* dial = panel.controls().Picture2;
+    const QPoint pressed(100, 52);
+    QTest::mouseMove(dial, pressed);
+    QTest::mousePress(dial, c.button, {}, pressed);
+    QTest::mouseMove(dial, c.release);
+    QTest::mouseRelease(dial, c.button, {}, c.release);
+    const bool changed = main.getvx(2) != vx || main.getvy(2) != vy;
+    EXPECT_EQ(changed, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dial, DialPresses,
+    ::testing::Values(PressCase{"LeftReleasedOnTheDial", Qt::LeftButton, {100, 52}, true},
+                      PressCase{"LeftReleasedLeftOfTheDial", Qt::LeftButton, {-4, 52}, false},
+                      PressCase{"LeftReleasedBelowTheDial", Qt::LeftButton, {52, 200}, false},
+                      PressCase{"RightReleasedOnTheDial", Qt::RightButton, {100, 52}, false}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
