@@ -72,8 +72,8 @@ constexpr Scene kScenes[] = {
     {"scale2", "start-up scene at scale factor 2", "start", 2, 130, 0, true},
     {"orbits-panel", "50 bodies on orbits, panel open", "orbits-panel", 50, 220},
     {"unmapped", "start-up scene, both windows unmapped", "start", 2, 130, 0, false, true},
-    {"unseen", "start-up scene, the panel opened and closed, both windows unmapped", "unseen", 2, 130,
-     0, false, true},
+    {"unseen", "start-up scene, the panel opened and closed, both windows unmapped", "unseen", 2,
+     130, 0, false, true},
 };
 
 std::int64_t nowNs()
@@ -260,8 +260,8 @@ double percentile(std::vector<double> values, double p)
 
 std::size_t countWithin(const std::vector<std::int64_t>& times, std::int64_t from, std::int64_t to)
 {
-    return static_cast<std::size_t>(
-        std::count_if(times.begin(), times.end(), [&](std::int64_t t) { return t >= from && t < to; }));
+    return static_cast<std::size_t>(std::count_if(
+        times.begin(), times.end(), [&](std::int64_t t) { return t >= from && t < to; }));
 }
 
 // The ticks run in batches between the first and the last wake-up within
@@ -364,7 +364,8 @@ Figures figuresOf(const Side& side, const Window& w)
     f.cpu = 100 * (w.program[1] - w.program[0]) / span;
     f.serverCpu = 100 * (w.server[1] - w.server[0]) / span;
     f.wakeUpsPerSecond = (w.wakeUps[1] - w.wakeUps[0]) * 1e9 / span;
-    f.paintsPerSecond = static_cast<double>(countWithin(side.report().paints, w.from, w.to)) * 1e9 / span;
+    f.paintsPerSecond =
+        static_cast<double>(countWithin(side.report().paints, w.from, w.to)) * 1e9 / span;
     fillTicks(side.report(), w.from, w.to, f);
     f.peakMb = peakResidentMb(side.pid());
     f.bodiesAtEnd = side.report().bodies.value_or(-1);

@@ -102,7 +102,6 @@ public:
     };
     const Controls& controls() const;
 
-
     // Asks before a body of mass 1 is deleted; true means yes. Tests answer
     // it themselves.
     std::function<bool(const QString& prompt)> deleteQuestion;

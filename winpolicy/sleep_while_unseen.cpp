@@ -80,7 +80,8 @@ void SleepWhileUnseen::noteExposure()
 bool SleepWhileUnseen::anyWindowExposed()
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::any_of(windows.begin(), windows.end(), [](const QWindow* w) { return w->isExposed(); });
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWindow* w) { return w->isExposed(); });
 }
 
 void SleepWhileUnseen::fallAsleep()

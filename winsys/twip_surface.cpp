@@ -19,14 +19,15 @@ qint64 roundedQuotient(qint64 a, qint64 n)
 
 // The steps k of a line of n steps whose coordinate start + k * delta / n
 // can lie within [low, high], with a step to spare on either side.
-std::pair<qint64, qint64> stepsWithin(qint64 start, qint64 delta, qint64 n, qint64 low,
-                                      qint64 high)
+std::pair<qint64, qint64> stepsWithin(qint64 start, qint64 delta, qint64 n, qint64 low, qint64 high)
 {
     if (delta == 0)
         return (start >= low && start <= high) ? std::pair<qint64, qint64>(0, n)
                                                : std::pair<qint64, qint64>(1, 0);
-    double a = static_cast<double>(low - start) * static_cast<double>(n) / static_cast<double>(delta);
-    double b = static_cast<double>(high - start) * static_cast<double>(n) / static_cast<double>(delta);
+    double a =
+        static_cast<double>(low - start) * static_cast<double>(n) / static_cast<double>(delta);
+    double b =
+        static_cast<double>(high - start) * static_cast<double>(n) / static_cast<double>(delta);
     auto first = static_cast<qint64>(std::floor(std::min(a, b))) - 1;
     auto last = static_cast<qint64>(std::ceil(std::max(a, b))) + 1;
     return {std::max<qint64>(first, 0), std::min(last, n)};

@@ -8,7 +8,8 @@
 
 // The table the core's golden run ends with, every value as a hexadecimal
 // float. The main window's run with hidden stretches ends with it too.
-inline constexpr const char* kGoldenTable = R"(1: 100 0x1.f40de8f36c424p+11 0x1.1a65d845669a6p+12 -0x1.bf6b2960d8f0ep-3 -0x1.413c7c193b7b9p-1
+inline constexpr const char* kGoldenTable =
+    R"(1: 100 0x1.f40de8f36c424p+11 0x1.1a65d845669a6p+12 -0x1.bf6b2960d8f0ep-3 -0x1.413c7c193b7b9p-1
 2: 35 0x1.b52b2e30c47c7p+10 0x1.167a5141a1f5fp+11 0x1.595a6c699391fp-1 0x1.5bb133a991ec9p-1
 3: 19 0x1.b3434356079cbp+12 0x1.b942943b4ac5cp+11 -0x1.42015e7697eep-5 0x1.d6dec8ebad507p-1
 4: 3 0x1.0060d91da075ap+12 0x1.2d74bca4c645dp+12 0x1.b80486611c256p-3 0x1.b0994d56de34bp+2

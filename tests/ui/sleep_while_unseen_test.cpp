@@ -71,8 +71,7 @@ TEST_F(HeldTimers, AsleepTheyRunInTheOrderTheyWereDueEachOnItsTurn)
     tick.setEnabled(true);
     recentring.setEnabled(true);
     refresh.setEnabled(true);
-    SleepWhileUnseen sleep({&tick, &recentring, &refresh}, clock.clock(),
-                           TimerMode::Manual);
+    SleepWhileUnseen sleep({&tick, &recentring, &refresh}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     EXPECT_FALSE(sleep.isAsleep());
     hideAndSettle(window);
@@ -83,8 +82,8 @@ TEST_F(HeldTimers, AsleepTheyRunInTheOrderTheyWereDueEachOnItsTurn)
 
     // Due at 10, 20, 25, 30, 30, 40, 50, 50, 60, 60 ms: of two due at once,
     // the one listed first runs first.
-    std::vector<std::string> expected{"tick",     "tick", "refresh", "tick",    "recentre",
-                                      "tick",     "tick", "refresh", "tick",    "recentre"};
+    std::vector<std::string> expected{"tick", "tick", "refresh", "tick", "recentre",
+                                      "tick", "tick", "refresh", "tick", "recentre"};
     EXPECT_EQ(runs, expected);
     EXPECT_EQ(tick.heldTimeouts(), 6);
     sleep.catchUp();
@@ -101,8 +100,7 @@ TEST_F(HeldTimers, ACountdownStartedByATimeoutStartsAtTheMomentThatTimeoutWasDue
                               recentring.setEnabled(true);
                       }};
     switching.setEnabled(true);
-    SleepWhileUnseen sleep({&switching, &recentring}, clock.clock(),
-                           TimerMode::Manual);
+    SleepWhileUnseen sleep({&switching, &recentring}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
 

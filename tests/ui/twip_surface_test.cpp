@@ -61,12 +61,12 @@ TEST(TwipSurface, ALineIsThePixelsOfItsLongerAxisWhicheverWayRoundItIsDrawn)
     struct Case {
         QPoint from, to;
     };
-    const Case cases[] = {{{3, 4}, {60, 21}}, {{60, 21}, {3, 4}}, {{10, 70}, {13, 2}},
-                          {{5, 5}, {5, 5}},   {{0, 40}, {99, 40}}, {{20, 0}, {50, 79}},
+    const Case cases[] = {{{3, 4}, {60, 21}},  {{60, 21}, {3, 4}},  {{10, 70}, {13, 2}},
+                          {{5, 5}, {5, 5}},    {{0, 40}, {99, 40}}, {{20, 0}, {50, 79}},
                           {{90, 10}, {10, 50}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " to " << c.to.x()
-                                        << "," << c.to.y());
+        SCOPED_TRACE(testing::Message()
+                     << c.from.x() << "," << c.from.y() << " to " << c.to.x() << "," << c.to.y());
         TwipSurface s(QSize(100, 80), Qt::black);
         auto twips = [](int px) { return px * 15.0 + 7; };
         s.line(twips(c.from.x()), twips(c.from.y()), twips(c.to.x()), twips(c.to.y()), sim::kWhite);

@@ -85,7 +85,6 @@ protected:
 
 TEST_F(MainWindowOnX, AfterAnUnmapAndAMapItShowsExactlyItsImage)
 {
-
     Form1 f(TimerMode::Manual);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
