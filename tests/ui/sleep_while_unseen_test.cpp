@@ -200,6 +200,7 @@ protected:
 
     void makeMass(int slot, int mass)
     {
+        f.panel().controls().List1->clearSelection();
         f.panel().controls().List1->item(slot - 1)->setSelected(true);
         f.panel().Timer1_Timer();
         for (int m = 1; m < mass; ++m)
