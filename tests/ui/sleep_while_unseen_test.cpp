@@ -346,6 +346,22 @@ TEST_F(SleepingReaders, EveryInputEventCatchesUpBeforeItsHandlerRuns)
     }
 }
 
+// The panel hidden but taking keys, as when its window is minimised with the
+// main window: the key's pick of a row refreshes it from the table as it
+// stands now.
+TEST_F(SleepingReaders, AKeyOnThePanelRefreshesItFromTheCaughtUpTable)
+{
+    f.panel().setEnabled(true);
+    send(*f.panel().controls().List1, QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+
+    ASSERT_EQ(f.panel().selectedSlot(), 1) << "the key picked the first row";
+    EXPECT_EQ(f.Timer1().heldTimeouts(), 123);
+    for (int k = 1; k <= sim::kLastSlot; ++k) {
+        ASSERT_EQ(f.panel().getmx(k), f.getmx(k)) << "slot " << k;
+        ASSERT_EQ(f.panel().getvx(k), f.getvx(k)) << "slot " << k;
+    }
+}
+
 TEST_F(SleepingReaders, APanelRefreshDueAsleepSeesTheTableOfItsMoment)
 {
     Form1 live(TimerMode::Manual);
