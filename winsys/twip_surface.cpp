@@ -9,13 +9,37 @@
 
 namespace {
 
-// a / n rounded to the nearest whole number, halves upwards; n > 0.
-qint64 roundedQuotient(qint64 a, qint64 n)
-{
-    qint64 twice = 2 * a + n;
-    qint64 q = twice / (2 * n);
-    return (twice % (2 * n) < 0) ? q - 1 : q;
-}
+// One coordinate of a line of n steps along which it moves by d in all:
+// at step k, k * d / n rounded to the nearest whole number, halves away
+// from the line's first end. Kept as a quotient and a remainder, so that a
+// step costs an addition, not a division.
+struct AxisWalk {
+    AxisWalk(qint64 d, qint64 n, qint64 k)
+        : sign(d < 0 ? -1 : 1), twiceD(2 * std::abs(d)), twiceN(2 * n)
+    {
+        qint64 numerator = k * twiceD + n;
+        quotient = numerator / twiceN;
+        remainder = numerator % twiceN;
+    }
+
+    qint64 offset() const { return sign * quotient; }
+
+    // |d| is at most n, so the remainder passes 2n at most once a step.
+    void step()
+    {
+        remainder += twiceD;
+        if (remainder >= twiceN) {
+            remainder -= twiceN;
+            ++quotient;
+        }
+    }
+
+    qint64 sign;
+    qint64 twiceD;
+    qint64 twiceN;
+    qint64 quotient;
+    qint64 remainder;
+};
 
 // The steps k of a line of n steps whose coordinate start + k * delta / n
 // can lie within [low, high], with a step to spare on either side.
@@ -50,11 +74,15 @@ void forEachLinePixel(QPoint from, QPoint to, QRect bounds, SetPixel set)
     }
     auto [xFirst, xLast] = stepsWithin(from.x(), dx, n, bounds.left(), bounds.right());
     auto [yFirst, yLast] = stepsWithin(from.y(), dy, n, bounds.top(), bounds.bottom());
-    for (qint64 k = std::max(xFirst, yFirst); k <= std::min(xLast, yLast); ++k) {
-        QPoint p(static_cast<int>(from.x() + roundedQuotient(k * dx, n)),
-                 static_cast<int>(from.y() + roundedQuotient(k * dy, n)));
+    const qint64 first = std::max(xFirst, yFirst);
+    AxisWalk x(dx, n, first);
+    AxisWalk y(dy, n, first);
+    for (qint64 k = first; k <= std::min(xLast, yLast); ++k) {
+        QPoint p(static_cast<int>(from.x() + x.offset()), static_cast<int>(from.y() + y.offset()));
         if (bounds.contains(p))
             set(p);
+        x.step();
+        y.step();
     }
 }
 
