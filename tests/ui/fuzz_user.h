@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "body_table.h"
-#include "launch_gesture.h"
+#include "sim/body_table.h"
+#include "sim/launch_gesture.h"
 
 class Form1;
 class Form2;
@@ -97,21 +97,21 @@ private:
     std::uint64_t seed_;
     std::mt19937_64 rng_;
     long step_ = 0;
-    std::array<Mass, kSlotCount> listed_{};  // what the rows should show
+    std::array<sim::Mass, sim::kSlotCount> listed_{};  // what the rows should show
     // What the panel's copy of the masses should hold: empty until the panel
     // first copies the table.
-    std::array<Mass, kSlotCount> mirror_{};
+    std::array<sim::Mass, sim::kSlotCount> mirror_{};
     // The launch as this user's presses and releases leave it: a press of a
     // launch button starts one, a release of one of those or of the right
     // button ends it.
-    LaunchGesture gesture_;
+    sim::LaunchGesture gesture_;
     int expectedInterval_ = 0;  // what the recentring timer must run at
-    Mass expectedTotal_ = 0;
+    sim::Mass expectedTotal_ = 0;
     // The delete question's answer and the selected body's mass in the table
     // when it was given: the lighter button writes its mirror's mass then.
     bool asked_ = false;
     bool answeredYes_ = false;
-    Mass tableMassAtAnswer_ = 0;
+    sim::Mass tableMassAtAnswer_ = 0;
     std::function<bool(const QString&)> usualDeleteQuestion_;
     double lastPressX_ = 0;
     double lastPressY_ = 0;
