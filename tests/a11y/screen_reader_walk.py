@@ -78,7 +78,9 @@ MAIN_WINDOW_STEPS = [
          [r"速度 x -9\.9 y 0"]),
     Step("launch into it", ["space"], [],
          outcomes=[told(r"天体を投げました、速度 x -9\.9 y 0"), told(r"合体して質量 2")]),
-    Step("the pair leaves", [], [], told(r"画面の外へ出ました、残り 2 個")),
+    Step("the pair leaves", [], [], told(r"天体が画面の外へ出ました、残り 2 個")),
+    # The launch point went on left with the aim, to the window's left edge.
+    Step("where am I again", [], [r"天体 2 個", r"発射点は中央から左 256 ピクセル"], ask=True),
 ]
 
 # The focus order on the panel: the mass list, ソート, 重くする, 軽くする,
