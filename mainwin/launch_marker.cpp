@@ -15,10 +15,13 @@ QRect launchMarkerArea(QPoint pixel)
     return QRect(pixel - QPoint(kOuter, kOuter), pixel + QPoint(kOuter, kOuter));
 }
 
+// Filled pixel by pixel rather than stroked: at any scale factor each arm
+// then covers whole device pixels, as the image's own pixels do.
 void paintLaunchMarker(QPainter& painter, QPoint pixel, QColor colour)
 {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(colour, 1));
-    for (QPoint arm : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-        painter.drawLine(pixel + arm * kInner, pixel + arm * kOuter);
+    constexpr int length = kOuter - kInner + 1;
+    painter.fillRect(QRect(pixel.x() + kInner, pixel.y(), length, 1), colour);
+    painter.fillRect(QRect(pixel.x() - kOuter, pixel.y(), length, 1), colour);
+    painter.fillRect(QRect(pixel.x(), pixel.y() + kInner, 1, length), colour);
+    painter.fillRect(QRect(pixel.x(), pixel.y() - kOuter, 1, length), colour);
 }

@@ -63,6 +63,12 @@ def told(outcome):
     return r"(notification |announcement |')" + outcome
 
 
+def news(sentence):
+    """How a piece of the sky's news is heard: told as an outcome is, maybe
+    after other sentences of news of the same second."""
+    return r"(notification |announcement |')([^']*。)?" + sentence
+
+
 # The sky, from the keyboard alone, the pointer off the window: the launch
 # point starts at the window centre, where the sun starts. A body is
 # launched at rest 200 pixels left of the centre, then a second one from
@@ -73,12 +79,12 @@ MAIN_WINDOW_STEPS = [
     Step("focus on the sky", [], [r"Veltrisa", r"天体 2 個"]),
     Step("where am I", [], [r"天体 2 個", r"最も重い天体は質量 100、中央"], ask=True),
     Step("launch point left", ["shift+Left"] * 20, [r"発射点、中央から左 200"]),
-    Step("launch at rest", ["space", "space"], [], told(r"天体を投げました、速度 x 0 y 0")),
+    Step("launch at rest", ["space", "space"], [], news(r"天体を投げました、速度 x 0 y 0")),
     Step("aim left", ["shift+Right", "space"] + ["shift+Left"] * 6 + ["Left"] * 6,
          [r"速度 x -9\.9 y 0"]),
     Step("launch into it", ["space"], [],
-         outcomes=[told(r"天体を投げました、速度 x -9\.9 y 0"), told(r"合体して質量 2")]),
-    Step("the pair leaves", [], [], told(r"天体が画面の外へ出ました、残り 2 個")),
+         outcomes=[news(r"天体を投げました、速度 x -9\.9 y 0"), news(r"合体して質量 2")]),
+    Step("the pair leaves", [], [], news(r"天体が画面の外へ出ました、残り 2 個")),
     # The launch point went on left with the aim, to the window's left edge.
     Step("where am I again", [], [r"天体 2 個", r"発射点は中央から左 256 ピクセル"], ask=True),
 ]
