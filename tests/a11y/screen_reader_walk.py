@@ -45,7 +45,8 @@ OFF_THE_WINDOWS = ["640", "1000"]
 
 
 class Step:
-    def __init__(self, name, keys, expect, outcome=None, outcomes=(), ask=False):
+    def __init__(self, name, keys, expect, outcome=None, outcomes=(), ask=False,
+                 refocus=False):
         self.name = name
         self.keys = keys
         # regular expressions, each to be heard; each outcome exactly once
@@ -54,6 +55,8 @@ class Step:
         # "Where am I": Orca's key for it; the events' hearer reads what
         # Orca would read, the focused object's name, role and description
         self.ask = ask
+        # The main window given the focus again, as a window manager gives it
+        self.refocus = refocus
 
 
 def told(outcome):
@@ -75,8 +78,12 @@ def news(sentence):
 # ten pixels right of it, aimed left at 66 pixels: it runs into the first,
 # and the pair, moving left at half its speed, leaves the window within a
 # few seconds. Both are far from the planet's orbit.
+# Orca 48 leaves out the description of a window that is the program's
+# first focus (it takes the window for the focus before), so the first step
+# waits only for the window; "where am I" and the way back from the panel
+# read the sky.
 MAIN_WINDOW_STEPS = [
-    Step("focus on the sky", [], [r"Veltrisa", r"天体 2 個"]),
+    Step("focus on the sky", [], [r"Veltrisa"]),
     Step("where am I", [], [r"天体 2 個", r"最も重い天体は質量 100、中央"], ask=True),
     Step("launch point left", ["shift+Left"] * 20, [r"発射点、中央から左 200"]),
     Step("launch at rest", ["space", "space"], [], news(r"天体を投げました、速度 x 0 y 0")),
@@ -113,7 +120,11 @@ PANEL_STEPS = [
     Step("Tab after it", ["Tab"], [r"button|ボタン"]),
 ]
 
-STEPS = MAIN_WINDOW_STEPS + PANEL_STEPS
+BACK_TO_THE_SKY = [
+    Step("the sky again", [], [r"Veltrisa", r"天体 \d+ 個。最も重い天体は質量"], refocus=True),
+]
+
+STEPS = MAIN_WINDOW_STEPS + PANEL_STEPS + BACK_TO_THE_SKY
 
 
 def run(cmd, **kw):
@@ -376,6 +387,8 @@ def walk(args):
         run(["xdotool", "windowfocus", "--sync", window])
         for step in STEPS:
             began = time.monotonic()
+            if step.refocus:
+                run(["xdotool", "windowfocus", "--sync", window])
             for key in step.keys:
                 run(["xdotool", "key", key])
             if step.ask:
