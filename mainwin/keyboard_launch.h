@@ -44,6 +44,8 @@ public:
     void hide() { shown_ = false; }
     bool shown() const { return shown_; }
     QPointF point() const { return point_; }
+    sim::Extent client() const { return client_; }
+    QPointF centre() const { return centre_; }
 
     Step keyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, sim::BodyTable& table,
                  sim::Canvas& canvas);
