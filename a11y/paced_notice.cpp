@@ -1,5 +1,7 @@
 #include "a11y/paced_notice.h"
 
+#include <utility>
+
 #include "a11y/outcome_notice.h"
 
 namespace {

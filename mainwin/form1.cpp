@@ -372,7 +372,8 @@ void Form1::paintOver(QPainter& painter)
     if (!keyLaunch_.shown())
         return;
     QPoint pixel = twipsToPixel(keyLaunch_.point().x(), keyLaunch_.point().y());
-    paintLaunchMarker(painter, pixel + contentsRect().topLeft(), palette().color(QPalette::Highlight));
+    paintLaunchMarker(painter, pixel + contentsRect().topLeft(),
+                      palette().color(QPalette::Highlight));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -57,7 +57,7 @@ KeyboardLaunch::Step KeyboardLaunch::pressOrRelease(sim::BodyTable& table, sim::
         return Step::Pressed;
     }
     return gesture_.release(table, point_.x(), point_.y(), canvas) != 0 ? Step::Launched
-                                                                       : Step::NoRoom;
+                                                                        : Step::NoRoom;
 }
 
 KeyboardLaunch::Step KeyboardLaunch::moveBy(QPointF step)

@@ -1,5 +1,7 @@
 #include "mainwin/sky_voice.h"
 
+#include <utility>
+
 #include <string>
 
 #include "a11y/outcome_notice.h"

@@ -45,7 +45,8 @@ std::string placeWords(Place place, const SkyFrame& frame)
         return "位置不明";
     std::string across =
         direction(place.x - frame.window.width / 2, frame.twipsPerPixel, "左", "右");
-    std::string down = direction(place.y - frame.window.height / 2, frame.twipsPerPixel, "上", "下");
+    std::string down =
+        direction(place.y - frame.window.height / 2, frame.twipsPerPixel, "上", "下");
     if (across.empty() && down.empty())
         return "中央";
     std::string both = across.empty() || down.empty() ? across + down : across + " " + down;

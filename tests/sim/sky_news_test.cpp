@@ -12,8 +12,9 @@ TEST(SkyNews, OneOfEachKindIsOneSentenceEachInTheOrderLaunchMergeExit)
     news.merged(101);
     news.launched({-9.9, 0});
     EXPECT_FALSE(news.empty());
-    EXPECT_EQ(news.take(2),
-              "天体を投げました、速度 x -9.9 y 0。合体して質量 101。天体が画面の外へ出ました、残り 2 個");
+    EXPECT_EQ(
+        news.take(2),
+        "天体を投げました、速度 x -9.9 y 0。合体して質量 101。天体が画面の外へ出ました、残り 2 個");
 }
 
 TEST(SkyNews, ABurstIsSummedUp)
@@ -29,7 +30,9 @@ TEST(SkyNews, ABurstIsSummedUp)
     news.left();
     news.left();
     news.left();
-    EXPECT_EQ(news.take(0), "天体を 2 個投げました、最後は速度 x 0 y 0.5。天体 3 個が画面の外へ出ました、残り 0 個");
+    EXPECT_EQ(
+        news.take(0),
+        "天体を 2 個投げました、最後は速度 x 0 y 0.5。天体 3 個が画面の外へ出ました、残り 0 個");
 }
 
 TEST(SkyNews, WhatWasTakenIsNeverToldAgain)

@@ -88,10 +88,12 @@ TEST_F(SkyWords, GoOnWithTheLaunchPointAndTheAimOfALaunchHeld)
 {
     place(table, 1, 100, kCx, kCy, 0, 0);
     sim::SkyView view{.launchPoint = sim::Place{kCx - 3000, kCy}, .aim = std::nullopt};
-    EXPECT_EQ(words(view), "天体 1 個。最も重い天体は質量 100、中央。発射点は中央から左 200 ピクセル。");
+    EXPECT_EQ(words(view),
+              "天体 1 個。最も重い天体は質量 100、中央。発射点は中央から左 200 ピクセル。");
     view.aim = sim::Velocity{1.5, -0.3};
-    EXPECT_EQ(words(view), "天体 1 個。最も重い天体は質量 100、中央。発射点は中央から左 200 ピクセル。"
-                           "構え中、速度 x 1.5 y -0.3。");
+    EXPECT_EQ(words(view),
+              "天体 1 個。最も重い天体は質量 100、中央。発射点は中央から左 200 ピクセル。"
+              "構え中、速度 x 1.5 y -0.3。");
 }
 
 }  // namespace

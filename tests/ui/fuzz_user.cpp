@@ -10,12 +10,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "form2_probe.h"
 #include "mainwin/form1.h"
 #include "panel/form2.h"
 #include "panel/interval_text.h"
 #include "panel/velocity_dial.h"
 #include "sim/body_sweep.h"
-#include "form2_probe.h"
 #include "sweep_audit.h"
 #include "winsys/geometry.h"
 
@@ -31,9 +31,9 @@ constexpr int kDialKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::K
                              Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
                              Qt::Key_A,     Qt::Key_Escape};
 // The main window's launch keys, and two that are none.
-constexpr int kLaunchKeys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down,
-                               Qt::Key_Space,  Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                               Qt::Key_Tab,    Qt::Key_A};
+constexpr int kLaunchKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
+                               Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                               Qt::Key_Tab,   Qt::Key_A};
 constexpr int kLongestWait = 300;  // timer events while the question is open
 // Rare: a sky filled by a burst takes thousands of ticks to thin out.
 constexpr double kBurstChance = 0.02;

@@ -126,8 +126,9 @@ TEST_F(SkyReader, TheSkyIsTheWindowNamedByItsTitleAndDescribedAsItIsNow)
     EXPECT_EQ(sky(), "宇宙: 天体 2 個。最も重い天体は質量 100、中央。発射点は中央。");
     f.Form_KeyDown(Qt::Key_Space, {});
     f.Form_KeyDown(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(sky(), "宇宙: 天体 2 個。最も重い天体は質量 100、中央。発射点は中央から左 10 ピクセル。"
-                     "構え中、速度 x -1.5 y 0。");
+    EXPECT_EQ(sky(),
+              "宇宙: 天体 2 個。最も重い天体は質量 100、中央。発射点は中央から左 10 ピクセル。"
+              "構え中、速度 x -1.5 y 0。");
 }
 
 TEST_F(SkyReader, ALaunchIsToldWithItsVelocityAndCountedInTheDescription)
