@@ -1,8 +1,7 @@
 #include "mainwin/sky_voice.h"
 
-#include <utility>
-
 #include <string>
+#include <utility>
 
 #include "a11y/outcome_notice.h"
 
