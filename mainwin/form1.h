@@ -20,8 +20,9 @@
 // launch gestures, from the mouse or the keys, and the right click (or the
 // keyboard's context-menu key) that opens the settings panel. A screen
 // reader hears the sky described, each launch key answered, and launches,
-// merges and bodies leaving as news. It draws into an image of its client area
-// that is never cleared; bodies are erased by drawing them again in black.
+// merges and bodies leaving as news. It draws into an image of its client
+// area that is never cleared; bodies are erased by drawing them again in
+// black.
 // Each of its handlers that draws hands the changes to the screen as it
 // ends; what others draw on it, such as the panel's erase of a deleted
 // body, goes out with the next tick.
