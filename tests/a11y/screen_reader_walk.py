@@ -75,9 +75,10 @@ def news(sentence):
 # The sky, from the keyboard alone, the pointer off the window: the launch
 # point starts at the window centre, where the sun starts. A body is
 # launched at rest 200 pixels left of the centre, then a second one from
-# ten pixels right of it, aimed left at 66 pixels: it runs into the first,
-# and the pair, moving left at half its speed, leaves the window within a
-# few seconds. Both are far from the planet's orbit.
+# thirty pixels right of it, aimed left at 66 pixels: it runs into the
+# first, which the sun draws only slowly towards the second, and the pair,
+# moving left at half its speed, leaves the window within a few seconds.
+# Both are far from the planet's orbit.
 # Orca 48 leaves out the description of a window that is the program's
 # first focus (it takes the window for the focus before), so the first step
 # waits only for the window; "where am I" and the way back from the panel
@@ -87,13 +88,13 @@ MAIN_WINDOW_STEPS = [
     Step("where am I", [], [r"天体 2 個", r"最も重い天体は質量 100、中央"], ask=True),
     Step("launch point left", ["shift+Left"] * 20, [r"発射点、中央から左 200"]),
     Step("launch at rest", ["space", "space"], [], news(r"天体を投げました、速度 x 0 y 0")),
-    Step("aim left", ["shift+Right", "space"] + ["shift+Left"] * 6 + ["Left"] * 6,
+    Step("aim left", ["shift+Right"] * 3 + ["space"] + ["shift+Left"] * 6 + ["Left"] * 6,
          [r"速度 x -9\.9 y 0"]),
     Step("launch into it", ["space"], [],
          outcomes=[news(r"天体を投げました、速度 x -9\.9 y 0"), news(r"合体して質量 2")]),
     Step("the pair leaves", [], [], news(r"天体が画面の外へ出ました、残り 2 個")),
-    # The launch point went on left with the aim, to the window's left edge.
-    Step("where am I again", [], [r"天体 2 個", r"発射点は中央から左 256 ピクセル"], ask=True),
+    # The launch point went on left with the aim.
+    Step("where am I again", [], [r"天体 2 個", r"発射点は中央から左 236 ピクセル"], ask=True),
 ]
 
 # The focus order on the panel: the mass list, ソート, 重くする, 軽くする,
