@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <QFileInfo>
@@ -38,8 +39,30 @@ std::shared_ptr<void> connectOnce(const QString& display)
     return connection;
 }
 
+// A server that drops the connection while the setup request is being
+// written to it, as one that is resetting does, raises SIGPIPE, which would
+// end the program. The check runs before Qt has started a thread, so
+// ignoring the signal for its while is safe; Qt's own connection later
+// guards itself.
+class SigpipeIgnored {
+public:
+    SigpipeIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &previous_);
+    }
+    ~SigpipeIgnored() { sigaction(SIGPIPE, &previous_, nullptr); }
+    SigpipeIgnored(const SigpipeIgnored&) = delete;
+    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
 std::shared_ptr<void> connectToX(const QString& display)
 {
+    const SigpipeIgnored whileConnecting;
     const QString socket = localSocketOf(display);
     return connectPatiently([&] { return connectOnce(display); },
                             [&] { return !socket.isEmpty() && QFileInfo::exists(socket); },

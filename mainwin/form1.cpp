@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "mainwin/application_icon.h"
+#include "mainwin/launch_marker.h"
 #include "sim/body_sweep.h"
 #include "sim/mass_sort.h"
 #include "sim/recentring.h"
@@ -19,6 +21,13 @@ namespace {
 constexpr QSize kClientPixels{507, 488};
 constexpr int kTickIntervalMs = 10;
 constexpr int kRecentringIntervalMs = 1000;
+
+// How the sky's description begins and ends: what the black area is, and
+// how it is used.
+const QString kSkyName = QStringLiteral("宇宙: ");
+const QString kSkyUsage = QStringLiteral(
+    "矢印キーで発射点を動かし、スペースかエンターで構え、もう一度押して投げる。"
+    "エスケープで取り消し。左か中ボタンのドラッグでも投げる。右クリックかメニューキーで設定を開く");
 
 double twips(qreal pixels)
 {
@@ -53,13 +62,26 @@ UiTimer::Clock sleepClockFor(TimerMode mode, UiTimer::Clock given)
     return &FramePacer::steadyNs;
 }
 
+sim::Extent clientTwips()
+{
+    return {pixelsToTwips(kClientPixels.width()), pixelsToTwips(kClientPixels.height())};
+}
+
+// The window centre, from the outer size, where the heavy body starts.
+QPointF centreOf(sim::Extent outer)
+{
+    return {outer.width / 2, outer.height / 2};
+}
+
 }  // namespace
 
-Form1::Form1(TimerMode timerMode, UiTimer::Clock sleepClock)
+Form1::Form1(TimerMode timerMode, PacedNotice::Clock newsClock, UiTimer::Clock sleepClock)
     : TwipImageWidget(
           nullptr,
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
           kClientPixels, Qt::black, HandOver::WhenAsked, frameClock(timerMode)),
+      keyLaunch_(gesture_, clientTwips(), centreOf(outerSize())),
+      voice_(this, skyFrame(), std::move(newsClock)),
       timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
       timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
@@ -69,10 +91,9 @@ Form1::Form1(TimerMode timerMode, UiTimer::Clock sleepClock)
     panel_.emplace(this, *this, timerMode);
     setWindowTitle(QStringLiteral("Veltrisa"));
     setWindowIcon(applicationIcon());
-    // The window keeps its title as its accessible name; the description
-    // tells a screen reader what the black area is and how it is used.
-    setAccessibleDescription(QStringLiteral(
-        "宇宙: 左か中ボタンのドラッグで天体を投げる。右クリックかメニューキーで設定を開く"));
+    // The keys launch from here; the focus comes with a click and with the
+    // window's activation.
+    setFocusPolicy(Qt::StrongFocus);
     placeWindow(*this, QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
     setFixedSize(kClientPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -134,8 +155,11 @@ void Form1::Timer1_Timer()
     sim::sweepBodies(table_, {.G = static_cast<double>(G),
                               .window = outerSize(),
                               .canvas = *this,
-                              .massesChanged = [this] { relistMasses(); }});
+                              .massesChanged = [this] { relistMasses(); },
+                              .merged = [this](int i) { voice_.merged(table_, i); },
+                              .left = [this](int) { voice_.left(); }});
     showChanges();
+    voice_.tellNews(table_);
 }
 
 // Set on every tick; the timer keeps its countdown when the flag is unchanged.
@@ -178,9 +202,85 @@ void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, do
 
 void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
 {
-    gesture_.release(table_, X, Y, *this);
+    int k = gesture_.release(table_, X, Y, *this);
     showChanges();
     relistMasses();
+    if (k != 0)
+        tellLaunch({table_.vx[k], table_.vy[k]});
+}
+
+// The marker moves with the point; a release erases the band and relists
+// the masses as a mouse release does.
+bool Form1::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift, bool Held)
+{
+    using Step = KeyboardLaunch::Step;
+    QRect markedBefore = markerArea();
+    Step step = keyLaunch_.keyDown(KeyCode, Shift, Held, table_, *this);
+    if (step == Step::NotMine)
+        return false;
+    update(markedBefore | markerArea());
+    showChanges();
+    if (step == Step::Launched || step == Step::NoRoom)
+        relistMasses();
+    voice_.answer(step, keyLaunch_);
+    if (step == Step::Launched)
+        tellLaunch(keyLaunch_.aim());
+    return true;
+}
+
+// The point starts where the mouse is, if it is over the window: there is
+// the last move reported.
+void Form1::Form_GotFocus()
+{
+    std::optional<QPointF> mouse;
+    if (underMouse())
+        mouse = QPointF(gesture_.msx, gesture_.msy);
+    keyLaunch_.show(mouse);
+    update(markerArea());
+}
+
+void Form1::Form_LostFocus()
+{
+    update(markerArea());
+    keyLaunch_.hide();
+}
+
+void Form1::tellLaunch(sim::Velocity v)
+{
+    voice_.launched(v);
+    voice_.tellNews(table_);
+}
+
+QString Form1::skyDescription() const
+{
+    return kSkyName + QString::fromStdString(sim::skyWords(table_, skyFrame(), skyView())) +
+           kSkyUsage;
+}
+
+sim::SkyFrame Form1::skyFrame() const
+{
+    return {outerSize(), static_cast<double>(kTwipsPerPixel)};
+}
+
+// The launch point while it is shown, and the velocity a launch held from
+// the keys would give.
+sim::SkyView Form1::skyView() const
+{
+    sim::SkyView view;
+    if (!keyLaunch_.shown())
+        return view;
+    view.launchPoint = sim::Place{keyLaunch_.point().x(), keyLaunch_.point().y()};
+    if (gesture_.setting)
+        view.aim = keyLaunch_.aim();
+    return view;
+}
+
+QRect Form1::markerArea() const
+{
+    if (!keyLaunch_.shown())
+        return {};
+    QPoint pixel = twipsToPixel(keyLaunch_.point().x(), keyLaunch_.point().y());
+    return launchMarkerArea(pixel).translated(contentsRect().topLeft());
 }
 
 void Form1::setmenu()
@@ -263,8 +363,28 @@ void Form1::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
         setmenu();
-    else
+    else if (!Form_KeyDown(event->key(), event->modifiers(), event->isAutoRepeat()))
         QWidget::keyPressEvent(event);
+}
+
+void Form1::focusInEvent(QFocusEvent*)
+{
+    Form_GotFocus();
+}
+
+void Form1::focusOutEvent(QFocusEvent*)
+{
+    Form_LostFocus();
+}
+
+// The marker shows that the keys work here; it is never part of the image.
+void Form1::paintOver(QPainter& painter)
+{
+    if (!keyLaunch_.shown())
+        return;
+    QPoint pixel = twipsToPixel(keyLaunch_.point().x(), keyLaunch_.point().y());
+    paintLaunchMarker(painter, pixel + contentsRect().topLeft(),
+                      palette().color(QPalette::Highlight));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

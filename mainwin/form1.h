@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include "a11y/paced_notice.h"
+#include "a11y/sky_readout.h"
+#include "mainwin/keyboard_launch.h"
+#include "mainwin/sky_voice.h"
 #include "panel/form2.h"
 #include "panel/main_window_link.h"
 #include "sim/body_table.h"
@@ -14,18 +18,23 @@
 #include "winsys/ui_timer.h"
 
 // The main window: home of the body table, the 10 ms simulation tick, the
-// launch gestures and the right click (or the keyboard's context-menu key)
-// that opens the settings panel. It draws into an image of its client area
-// that is never cleared; bodies are erased by drawing them again in black.
+// launch gestures, from the mouse or the keys, and the right click (or the
+// keyboard's context-menu key) that opens the settings panel. A screen
+// reader hears the sky described, each launch key answered, and launches,
+// merges and bodies leaving as news. It draws into an image of its client
+// area that is never cleared; bodies are erased by drawing them again in
+// black.
 // Each of its handlers that draws hands the changes to the screen as it
 // ends; what others draw on it, such as the panel's erase of a deleted
 // body, goes out with the next tick. While neither window shows, the
 // window's timers and the panel's refresh sleep and catch up in batches.
-class Form1 : public TwipImageWidget, public MainWindowLink {
+class Form1 : public TwipImageWidget, public MainWindowLink, public SkyReadout {
 public:
+    // The news clock paces what a screen reader is told; tests give their own.
     // The clock of the sleep while unseen: the steady clock for live timers;
     // manual ones never sleep unless a test hands them a clock.
-    explicit Form1(TimerMode timerMode = TimerMode::Live, UiTimer::Clock sleepClock = {});
+    explicit Form1(TimerMode timerMode = TimerMode::Live, PacedNotice::Clock newsClock = {},
+                   UiTimer::Clock sleepClock = {});
     ~Form1() override;
 
     void Form_Load();
@@ -35,6 +44,12 @@ public:
     void Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
     void Form_MouseMove(Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, double X, double Y);
     void Form_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
+    // The launch keys; false for any other key. Held is a key's repeat.
+    bool Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift, bool Held = false);
+    void Form_GotFocus();
+    void Form_LostFocus();
+
+    QString skyDescription() const override;
 
     // Rewrites the mass list from the body table and opens the panel.
     void setmenu() override;
@@ -66,7 +81,7 @@ public:
     Form2& panel() { return *panel_; }
 
     // Runs the ticks, recentrings and panel refreshes that came due while the
-    // program slept unseen. Input events catch up on their own; a handler
+    // program slept unseen. Every event catches up on its own; a handler
     // reached another way calls this before it reads or changes the table.
     void catchUp() { sleep_->catchUp(); }
     const SleepWhileUnseen& sleepWhileUnseen() const { return *sleep_; }
@@ -75,6 +90,8 @@ public:
     ModalCloseWatch& closeWatch() { return closeWatch_; }
 
     const sim::LaunchGesture& gesture() const { return gesture_; }
+    const KeyboardLaunch& keyboardLaunch() const { return keyLaunch_; }
+    const SkyVoice& voice() const { return voice_; }
     // The whole body table at once, for reading.
     const sim::BodyTable& table() const { return table_; }
 
@@ -90,16 +107,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintOver(QPainter& painter) override;
 
 private:
     void relistMasses();
     void appendMassRows();
     void recentring_switch();
     void endProgram();
+    void tellLaunch(sim::Velocity v);
+    sim::SkyFrame skyFrame() const;
+    sim::SkyView skyView() const;
+    QRect markerArea() const;
 
     sim::BodyTable table_;
     sim::LaunchGesture gesture_;
+    KeyboardLaunch keyLaunch_;
+    SkyVoice voice_;
     UiTimer timer1_;
     UiTimer timer2_;
     // Owned here, with this window as its window owner. As a member it goes

@@ -22,6 +22,8 @@ void absorb(BodyTable& t, int i, int j, const SweepContext& ctx)
     t.m[i] = total;
     t.m[j] = 0;
     ctx.massesChanged();
+    if (ctx.merged)
+        ctx.merged(i);
 }
 
 // Only i's velocity changes; j feels i in its own turn.
@@ -65,6 +67,8 @@ void advance(BodyTable& t, int i, const SweepContext& ctx)
     if (hasLeft(t.mx[i], t.my[i], ctx.window)) {
         t.m[i] = 0;
         ctx.massesChanged();
+        if (ctx.left)
+            ctx.left(i);
         return;
     }
     ctx.canvas.point(t.mx[i], t.my[i], colour);

@@ -14,6 +14,10 @@ struct SweepContext {
     Extent window;  // outer size of the main window
     Canvas& canvas;
     std::function<void()> massesChanged;  // after every merge and removal
+    // Told, if given, of each merge with the slot that absorbed the other,
+    // and of each body that left the window with its slot.
+    std::function<void(int survivor)> merged = {};
+    std::function<void(int slot)> left = {};
 };
 
 // One simulation step over slots 1 to 50, in place: when body i's turn comes,

@@ -27,18 +27,23 @@ void LaunchGesture::refreshBand(Canvas& canvas)
     omsy = msy;
 }
 
-void LaunchGesture::release(BodyTable& t, double x, double y, Canvas& canvas)
+int LaunchGesture::release(BodyTable& t, double x, double y, Canvas& canvas)
 {
-    if (setting) {
-        int k = t.firstEmptySlot();
-        if (k != 0) {
-            t.m[k] = 1;
-            t.mx[k] = setx;
-            t.my[k] = sety;
-            t.vx[k] = (x - setx) / kLaunchScale;
-            t.vy[k] = (y - sety) / kLaunchScale;
-        }
+    int k = setting ? t.firstEmptySlot() : 0;
+    if (k != 0) {
+        t.m[k] = 1;
+        t.mx[k] = setx;
+        t.my[k] = sety;
+        t.vx[k] = (x - setx) / kLaunchScale;
+        t.vy[k] = (y - sety) / kLaunchScale;
     }
+    setting = false;
+    eraseBand(canvas);
+    return k;
+}
+
+void LaunchGesture::cancel(Canvas& canvas)
+{
     setting = false;
     eraseBand(canvas);
 }

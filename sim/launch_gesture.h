@@ -32,8 +32,12 @@ struct LaunchGesture {
 
     // Ends launch mode; launches into the first empty slot if launch mode was
     // on and a slot is free. The band is erased by drawing exactly the line
-    // last drawn, mouse end first, in black.
-    void release(BodyTable& table, double x, double y, Canvas& canvas);
+    // last drawn, mouse end first, in black. Returns the slot launched into,
+    // or 0 when nothing was launched.
+    int release(BodyTable& table, double x, double y, Canvas& canvas);
+
+    // Ends launch mode without a body, erasing the band as a release does.
+    void cancel(Canvas& canvas);
 
 private:
     // Draws the band last drawn again in black, mouse end first, so that it

@@ -13,29 +13,6 @@ namespace {
 // misses them, and goes on from there instead of stalling to catch up.
 constexpr qint64 kLongestCatchUpNs = 10'000'000'000;
 
-bool mayReadOrChangeState(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
-    }
-}
-
 }  // namespace
 
 SleepWhileUnseen::SleepWhileUnseen(std::vector<UiTimer*> timers, UiTimer::Clock clock,
@@ -56,12 +33,17 @@ SleepWhileUnseen::~SleepWhileUnseen()
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
+// Whatever the program handles while asleep may read the table: an input
+// event, a close, a screen reader's query, a call posted by another part of
+// the program. It first meets the table that real-time ticking would show
+// it now. Catching up costs no wake-up of its own: the event has woken the
+// program already.
 bool SleepWhileUnseen::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Expose) {
         if (receiver->isWindowType())
             noteExposure();
-    } else if (asleep_ && mayReadOrChangeState(event->type())) {
+    } else if (asleep_) {
         catchUp();
     }
     return false;

@@ -15,10 +15,11 @@
 // computed awake, only later. A timeout run late does not know it is late:
 // nothing in the program reads the time.
 //
-// Whatever comes from outside and may read or change what the timers work
-// on first catches up: every input event to any widget of the application,
-// a close, and a window becoming exposed, whose expose goes on only after
-// the catch-up, so that its first frame is the one real-time running shows.
+// Every event the program handles while asleep first catches up, so that
+// whatever reads or changes what the timers work on meets it as real-time
+// running would: input to any widget, a close, a screen reader's query, and
+// a window becoming exposed, whose expose goes on only after the catch-up,
+// so that its first frame is the one real-time running shows.
 // While any window of the program shows, the question box included,
 // nothing is held and the timers run as ever.
 class SleepWhileUnseen : public QObject {

@@ -40,15 +40,23 @@ STEP_BOUND = 10.0     # seconds a step may take to be heard
 QUIET = {"orca": 0.7, "atspi": 0.1}
 QUIET_BOUND = 4.0     # seconds at most spent waiting for that quiet
 DEBIAN_PYTHON = "/usr/bin/python3"
+# A screen point below both windows at their usual places.
+OFF_THE_WINDOWS = ["640", "1000"]
 
 
 class Step:
-    def __init__(self, name, keys, expect, outcome=None):
+    def __init__(self, name, keys, expect, outcome=None, outcomes=(), ask=False,
+                 refocus=False):
         self.name = name
         self.keys = keys
-        # regular expressions, each to be heard; the outcome exactly once
-        self.expect = expect + ([outcome] if outcome else [])
-        self.outcome = outcome
+        # regular expressions, each to be heard; each outcome exactly once
+        self.outcomes = ([outcome] if outcome else []) + list(outcomes)
+        self.expect = expect + self.outcomes
+        # "Where am I": Orca's key for it; the events' hearer reads what
+        # Orca would read, the focused object's name, role and description
+        self.ask = ask
+        # The main window given the focus again, as a window manager gives it
+        self.refocus = refocus
 
 
 def told(outcome):
@@ -58,11 +66,41 @@ def told(outcome):
     return r"(notification |announcement |')" + outcome
 
 
+def news(sentence):
+    """How a piece of the sky's news is heard: told as an outcome is, maybe
+    after other sentences of news of the same second."""
+    return r"(notification |announcement |')([^']*。)?" + sentence
+
+
+# The sky, from the keyboard alone, the pointer off the window: the launch
+# point starts at the window centre, where the sun starts. A body is
+# launched at rest 200 pixels left of the centre, then a second one from
+# thirty pixels right of it, aimed left at 66 pixels: it runs into the
+# first, which the sun draws only slowly towards the second, and the pair,
+# moving left at half its speed, leaves the window within a few seconds.
+# Both are far from the planet's orbit.
+# Orca 48 leaves out the description of a window that is the program's
+# first focus (it takes the window for the focus before), so the first step
+# waits only for the window; "where am I" and the way back from the panel
+# read the sky.
+MAIN_WINDOW_STEPS = [
+    Step("focus on the sky", [], [r"Veltrisa"]),
+    Step("where am I", [], [r"天体 2 個", r"最も重い天体は質量 100、中央"], ask=True),
+    Step("launch point left", ["shift+Left"] * 20, [r"発射点、中央から左 200"]),
+    Step("launch at rest", ["space", "space"], [], news(r"天体を投げました、速度 x 0 y 0")),
+    Step("aim left", ["shift+Right"] * 3 + ["space"] + ["shift+Left"] * 6 + ["Left"] * 6,
+         [r"速度 x -9\.9 y 0"]),
+    Step("launch into it", ["space"], [],
+         outcomes=[news(r"天体を投げました、速度 x -9\.9 y 0"), news(r"合体して質量 2")]),
+    Step("the pair leaves", [], [], news(r"天体が画面の外へ出ました、残り 2 個")),
+    # The launch point went on left with the aim.
+    Step("where am I again", [], [r"天体 2 個", r"発射点は中央から左 236 ピクセル"], ask=True),
+]
+
 # The focus order on the panel: the mass list, ソート, 重くする, 軽くする,
 # 円軌道補正, the dial, the check box, the interval box (while enabled), the
 # range buttons other than the one in force, 閉じる.
-STEPS = [
-    Step("start", [], [r"Veltrisa"]),
+PANEL_STEPS = [
     Step("Menu key", ["Menu"], [r"Veltrisa設定", r"dialog"]),
     Step("Down in the list", ["Down"], [r"\d"]),
     Step("Tab to the dial", ["Tab"] * 5, [r"速度ダイヤル", r"dial", r"速度 x"]),
@@ -82,6 +120,12 @@ STEPS = [
     Step("Ctrl+Left at the end", ["ctrl+Left"], [r"1"]),
     Step("Tab after it", ["Tab"], [r"button|ボタン"]),
 ]
+
+BACK_TO_THE_SKY = [
+    Step("the sky again", [], [r"Veltrisa", r"天体 \d+ 個。最も重い天体は質量"], refocus=True),
+]
+
+STEPS = MAIN_WINDOW_STEPS + PANEL_STEPS + BACK_TO_THE_SKY
 
 
 def run(cmd, **kw):
@@ -168,6 +212,9 @@ class OrcaHearer:
         self.seen = len(lines)
         return new
 
+    def where_am_i(self):
+        run(["xdotool", "key", "KP_Enter"])
+
     def stop(self, keep_log=None):
         stop(self.proc)
         if keep_log:
@@ -183,6 +230,7 @@ class AtspiHearer:
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.heard = []
+        self.focused = None
         for kind in ["object:state-changed:focused", "object:property-change:accessible-value",
                      "object:value-changed", "object:state-changed:checked",
                      "object:text-caret-moved", "object:state-changed:showing",
@@ -193,6 +241,7 @@ class AtspiHearer:
         try:
             if event.type.startswith("object:state-changed:focused"):
                 if event.detail1:
+                    self.focused = event.source
                     self.heard.append(self.describe(event.source))
             elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
@@ -200,6 +249,7 @@ class AtspiHearer:
             elif event.type.startswith("object:announcement"):
                 self.heard.append("announcement " + str(event.any_data))
             elif event.type.startswith("window:activate"):
+                self.focused = event.source
                 self.heard.append(self.describe(event.source))
             elif event.type.startswith("object:state-changed:checked"):
                 self.heard.append("checked" if event.detail1 else "not checked")
@@ -226,9 +276,18 @@ class AtspiHearer:
         parts = [obj.name, obj.getRoleName(), self.value(obj), obj.description]
         return " ".join(p for p in parts if p)
 
-    def take(self):
+    def where_am_i(self):
+        """What Orca reads on the request: the focus, asked afresh."""
+        self.take_events()
+        if self.focused is not None:
+            self.heard.append("where am I: " + self.describe(self.focused))
+
+    def take_events(self):
         while self.context.iteration(False):
             pass
+
+    def take(self):
+        self.take_events()
         new, self.heard = self.heard, []
         return new
 
@@ -241,8 +300,8 @@ def heard_all(lines, expect):
     return all(re.search(e, text, re.M) for e in expect)
 
 
-def told_once(lines, outcome):
-    return outcome is None or sum(1 for l in lines if re.search(outcome, l)) == 1
+def told_once(lines, outcomes):
+    return all(sum(1 for l in lines if re.search(o, l)) == 1 for o in outcomes)
 
 
 def hear_step(hearer, step, quiet_time):
@@ -323,17 +382,21 @@ def walk(args):
         if not window:
             raise RuntimeError("the main window did not show")
         # There is no window manager: the main window is given the focus as
-        # one would give it, and the pointer rests on a spot clear of the
-        # start pair.
-        run(["xdotool", "mousemove", "--window", window, "480", "460"])
+        # one would give it, and the pointer rests off both windows, so that
+        # only the keyboard works on them.
+        run(["xdotool", "mousemove", *OFF_THE_WINDOWS])
         run(["xdotool", "windowfocus", "--sync", window])
         for step in STEPS:
             began = time.monotonic()
+            if step.refocus:
+                run(["xdotool", "windowfocus", "--sync", window])
             for key in step.keys:
                 run(["xdotool", "key", key])
+            if step.ask:
+                hearer.where_am_i()
             ok, lines = hear_step(hearer, step, QUIET[args.hearer])
             # An outcome both shown and announced would be spoken twice.
-            once = told_once(lines, step.outcome)
+            once = told_once(lines, step.outcomes)
             print("== %s (%s, %.1f s)%s%s" % (step.name, " ".join(step.keys) or "no key",
                                              time.monotonic() - began,
                                              "" if ok else "  NOT HEARD: " + " & ".join(step.expect),

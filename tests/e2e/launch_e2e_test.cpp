@@ -1,6 +1,9 @@
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +22,11 @@ constexpr double kRounding = 1.5;
 constexpr double kSpeedTolerance = 0.2;
 
 // Drags along lines that stay well away from the start-up orbit, so the only
-// body of mass 1 near them is the launched one.
+// body of mass 1 near them is the launched one. A launch from the keys makes
+// the same drag with the arrows, the pointer off the window.
 struct DragCase {
     const char* name;
-    MouseButton button;
+    std::optional<MouseButton> button;  // none: the keys
     QPoint from;
     QPoint to;
 };
@@ -35,7 +39,30 @@ void PrintTo(const DragCase& drag, std::ostream* out)
 const DragCase kDrags[] = {
     {"LeftButtonRightwards", MouseButton::Left, {60, 440}, {100, 440}},
     {"MiddleButtonDownLeft", MouseButton::Middle, {470, 40}, {440, 60}},
+    {"KeysRightwards", std::nullopt, {60, 440}, {100, 440}},
+    {"KeysDownLeft", std::nullopt, {470, 40}, {440, 60}},
 };
+
+// The arrow keys that move the launch point by so many pixels: ten at a
+// time with Shift, then one at a time.
+QStringList arrows(QPoint by)
+{
+    QStringList keys;
+    auto along = [&](int pixels, const QString& less, const QString& more) {
+        const QString& arrow = pixels < 0 ? less : more;
+        for (int n = 0; n < std::abs(pixels) / 10; ++n)
+            keys << "shift+" + arrow;
+        for (int n = 0; n < std::abs(pixels) % 10; ++n)
+            keys << arrow;
+    };
+    along(by.x(), "Left", "Right");
+    along(by.y(), "Up", "Down");
+    return keys;
+}
+
+// The launch point starts at the window centre while the pointer is off
+// the window.
+const QPoint kLaunchPointAtStart = clientPixelOfTwips(kHeavyStartTwips);
 
 // A pixel's place relative to the drag: how far along it from the start,
 // and how far off its line, in pixels.
@@ -91,6 +118,37 @@ double clockPixelsPerTick()
 
 class LaunchDrag : public ::testing::TestWithParam<DragCase> {
 protected:
+    void press(const DragCase& drag)
+    {
+        if (drag.button) {
+            app.pressOnMain(*drag.button, drag.from);
+            return;
+        }
+        app.focusMainForTheKeysAlone();
+        for (const QString& key : arrows(drag.from - kLaunchPointAtStart))
+            app.pressKey(key);
+        app.pressKey("space");
+    }
+
+    void aim(const DragCase& drag, QPoint bandMiddle)
+    {
+        if (drag.button) {
+            app.moveOnMain(bandMiddle);
+            app.moveOnMain(drag.to);
+            return;
+        }
+        for (const QString& key : arrows(drag.to - drag.from))
+            app.pressKey(key);
+    }
+
+    void release(const DragCase& drag)
+    {
+        if (drag.button)
+            app.release(*drag.button);
+        else
+            app.pressKey("space");
+    }
+
     VeltrisaApp app;
     const StartOrbit orbit = StartOrbit::onMainWindow();
 };
@@ -102,13 +160,12 @@ TEST_P(LaunchDrag, BodyStartsAtTheDragStartAndMovesByTheDragOverAHundredEachTick
     const DragCase& drag = GetParam();
     const QPoint bandMiddle = drag.from + (drag.to - drag.from) / 2;
 
-    app.pressOnMain(drag.button, drag.from);
-    app.moveOnMain(bandMiddle);
-    app.moveOnMain(drag.to);
+    press(drag);
+    aim(drag, bandMiddle);
     PolledShot band = app.grabMainUntil([&](const QImage& shot) {
         return whiteNear(shot, bandMiddle) && orbit.find(shot, kMassOneRed);
     });
-    app.release(drag.button);
+    release(drag);
     ASSERT_TRUE(band.held) << "no rubber band while dragging; " << describeLitPixels(band.image);
     const QPoint clockAtRelease = *orbit.find(band.image, kMassOneRed);
 

@@ -237,3 +237,10 @@ void VeltrisaApp::pressKey(const QString& keysym) const
 {
     xdotool_.key(keysym);
 }
+
+// Below the main window at its place, clear of the panel's.
+void VeltrisaApp::focusMainForTheKeysAlone() const
+{
+    xdotool_.moveMouse(mainArea_.bottomLeft() + QPoint(0, 100));
+    xdotool_.focus(mainWindow_);
+}

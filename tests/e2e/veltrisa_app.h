@@ -85,6 +85,8 @@ public:
 
     // Goes to the window with the keyboard focus.
     void pressKey(const QString& keysym) const;
+    // The pointer off the main window, and the keyboard focus on it.
+    void focusMainForTheKeysAlone() const;
     void typeText(const QString& text) const;
 
 private:

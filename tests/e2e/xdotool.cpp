@@ -93,6 +93,11 @@ void Xdotool::key(const QString& keysym) const
     runOrThrow({"key", keysym});
 }
 
+void Xdotool::focus(const QString& window) const
+{
+    runOrThrow({"windowfocus", "--sync", window});
+}
+
 void Xdotool::type(const QString& text) const
 {
     runOrThrow({"type", text});

@@ -32,6 +32,9 @@ public:
     void release(MouseButton button) const;
     void click(MouseButton button) const;
     void key(const QString& keysym) const;
+    // Gives the window the keyboard focus, as a window manager would, and
+    // waits until it has it.
+    void focus(const QString& window) const;
     void type(const QString& text) const;
 
 private:

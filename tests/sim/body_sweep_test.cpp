@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,31 @@ TEST_F(Sweep, SlotZeroIsNeverTouched)
     EXPECT_EQ(table.vx[0], 1);
     EXPECT_EQ(table.m[1], 1);
     EXPECT_EQ(table.mx[1], 105);
+}
+
+// Each merge is told with the slot that remains, after its mass has grown;
+// each body that leaves, with its slot, after its mass is gone.
+TEST(SweepEvents, EachMergeAndEachBodyLeavingIsToldOnceWithItsSlot)
+{
+    sim::BodyTable table;
+    RecordingCanvas canvas;
+    place(table, {2, 3, 100, 100, 0, 0});
+    place(table, {4, 1, 104, 100, 0, 0});
+    place(table, {5, 1, 96, 100, 0, 0});
+    place(table, {7, 1, 799, 300, 2, 0});
+    place(table, {9, 1, 400, 1, 0, -5});
+    std::vector<std::pair<int, sim::Mass>> merged;
+    std::vector<std::pair<int, sim::Mass>> left;
+    sim::sweepBodies(table, {.G = 100,
+                             .window = kWindow,
+                             .canvas = canvas,
+                             .massesChanged = [] {},
+                             .merged = [&](int i) { merged.emplace_back(i, table.m[i]); },
+                             .left = [&](int i) { left.emplace_back(i, table.m[i]); }});
+
+    using Told = std::vector<std::pair<int, sim::Mass>>;
+    EXPECT_EQ(merged, (Told{{2, 4}, {2, 5}}));
+    EXPECT_EQ(left, (Told{{7, 0}, {9, 0}}));
 }
 
 }  // namespace

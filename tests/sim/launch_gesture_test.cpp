@@ -127,4 +127,31 @@ TEST_F(Launch, ANewDragErasesFromWhereTheLastBandEnded)
     EXPECT_EQ(canvas.lines, expected);
 }
 
+TEST_F(Launch, ReleaseNamesTheSlotLaunchedIntoAndNoneWhenNothingWas)
+{
+    table.m[1] = 5;
+    gesture.press(10, 10, canvas);
+    EXPECT_EQ(gesture.release(table, 20, 10, canvas), 2);
+    EXPECT_EQ(gesture.release(table, 20, 10, canvas), 0) << "launch mode was off";
+
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
+        table.m[k] = 1;
+    gesture.press(10, 10, canvas);
+    EXPECT_EQ(gesture.release(table, 20, 10, canvas), 0) << "no slot was free";
+}
+
+TEST_F(Launch, CancelEndsLaunchModeErasingTheBandAsAReleaseDoesAndLaunchesNothing)
+{
+    gesture.press(100, 100, canvas);
+    gesture.move(150, 120);
+    gesture.refreshBand(canvas);
+    gesture.cancel(canvas);
+
+    EXPECT_FALSE(gesture.setting);
+    EXPECT_EQ(table.m[1], 0);
+    EXPECT_EQ(canvas.lines.back(), (Line{150, 120, 100, 100, sim::kBlack}));
+    gesture.release(table, 300, 300, canvas);
+    EXPECT_EQ(table.m[1], 0) << "the release after a cancel finds launch mode off";
+}
+
 }  // namespace

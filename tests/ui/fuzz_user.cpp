@@ -10,12 +10,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "form2_probe.h"
 #include "mainwin/form1.h"
 #include "panel/form2.h"
 #include "panel/interval_text.h"
 #include "panel/velocity_dial.h"
 #include "sim/body_sweep.h"
-#include "form2_probe.h"
 #include "sweep_audit.h"
 #include "winsys/geometry.h"
 
@@ -30,6 +30,10 @@ constexpr int kMostKeys = 40;
 constexpr int kDialKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
                              Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
                              Qt::Key_A,     Qt::Key_Escape};
+// The main window's launch keys, and two that are none.
+constexpr int kLaunchKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
+                               Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                               Qt::Key_Tab,   Qt::Key_A};
 constexpr int kLongestWait = 300;  // timer events while the question is open
 // Rare: a sky filled by a burst takes thousands of ticks to thin out.
 constexpr double kBurstChance = 0.02;
@@ -113,8 +117,15 @@ std::optional<std::string> difference(const sim::BodyTable& expected, const sim:
 }  // namespace
 
 FuzzUser::FuzzUser(Form1& main, std::uint64_t seed)
-    : main_(main), panel_(main.panel()), seed_(seed), rng_(seed)
+    : main_(main),
+      panel_(main.panel()),
+      seed_(seed),
+      rng_(seed),
+      keys_(gesture_, main.keyboardLaunch().client(), main.keyboardLaunch().centre())
 {
+    // The window has the focus from the start, the mouse off it.
+    main_.Form_GotFocus();
+    keys_.show(std::nullopt);
     listed_ = main_.table().m;
     expectedTotal_ = totalMass(main_.table());
     expectedInterval_ = main_.Timer2().interval();
@@ -139,7 +150,7 @@ std::optional<std::string> FuzzUser::run(long actions)
 
 void FuzzUser::act()
 {
-    switch (uniform(0, 9)) {
+    switch (uniform(0, 10)) {
     case 0:
     case 1:
     case 2:
@@ -149,6 +160,9 @@ void FuzzUser::act()
     case 4:
     case 5:
         panelAction();
+        break;
+    case 10:
+        launchKeys();
         break;
     default:
         timerAction();
@@ -496,6 +510,66 @@ void FuzzUser::dialKeys()
     check("the dial loses the focus");
 }
 
+// A run of the main window's keys, now and then a press or release of a
+// launch button between them or the focus going or coming.
+void FuzzUser::launchKeys()
+{
+    for (int n = uniform(1, kMostKeys); n > 0 && !report_; --n) {
+        switch (uniform(0, 19)) {
+        case 0:
+            press(uniform(0, 1));
+            break;
+        case 1:
+            release(uniform(0, 2));
+            break;
+        case 2:
+            focusChange();
+            break;
+        case 3:
+            tick();
+            break;
+        default:
+            launchKey();
+            break;
+        }
+    }
+}
+
+// What the key must do to the table is the window's own keyboard source
+// driving this user's gesture over a copy of it.
+void FuzzUser::launchKey()
+{
+    int key = kLaunchKeys[static_cast<std::size_t>(uniform(0, std::size(kLaunchKeys) - 1))];
+    Qt::KeyboardModifiers shift = chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier;
+    bool held = chance(0.1);
+    sim::BodyTable predicted = main_.table();
+    NullCanvas canvas;
+    KeyboardLaunch::Step step = keys_.keyDown(key, shift, held, predicted, canvas);
+    expectedTotal_ += totalMass(predicted) - totalMass(main_.table());
+    main_.Form_KeyDown(key, shift, held);
+    if (step == KeyboardLaunch::Step::Launched || step == KeyboardLaunch::Step::NoRoom)
+        relistedFromTable();
+    std::ostringstream out;
+    out << "launch key " << key << (shift ? " with Shift" : "") << (held ? ", held" : "");
+    check(out.str(), difference(predicted, main_.table(),
+                                "the key did not change the table as the keyboard's launch does"));
+}
+
+// With the mouse off the window, the point comes back at the centre unless
+// a launch from the keys holds it.
+void FuzzUser::focusChange()
+{
+    bool had = keys_.shown();
+    if (had) {
+        main_.Form_LostFocus();
+        keys_.hide();
+    } else {
+        main_.Form_GotFocus();
+        keys_.show(std::nullopt);
+    }
+    check(had ? "the main window loses the focus" : "the main window takes the focus");
+}
+
 // The interval typed last takes effect as the panel closes, when the panel
 // reads it as a number; text that is none keeps the interval in force.
 void FuzzUser::closePanel()
@@ -609,6 +683,13 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
         return "the drag starts at " + std::to_string(main_.gesture().setx) + ", " +
                std::to_string(main_.gesture().sety) + ", the last launch press was at " +
                std::to_string(gesture_.setx) + ", " + std::to_string(gesture_.sety);
+    if (main_.keyboardLaunch().shown() != keys_.shown() ||
+        (keys_.shown() && main_.keyboardLaunch().point() != keys_.point()))
+        return "the launch point is at " + std::to_string(main_.keyboardLaunch().point().x()) +
+               ", " + std::to_string(main_.keyboardLaunch().point().y()) +
+               (main_.keyboardLaunch().shown() ? ", shown" : ", hidden") +
+               "; the keys so far leave it at " + std::to_string(keys_.point().x()) + ", " +
+               std::to_string(keys_.point().y()) + (keys_.shown() ? ", shown" : ", hidden");
     if (std::optional<std::string> fault = mirrorFault())
         return fault;
     return listFault();

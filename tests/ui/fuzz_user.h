@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "mainwin/keyboard_launch.h"
 #include "sim/body_table.h"
 #include "sim/launch_gesture.h"
 
@@ -22,8 +23,10 @@ class QString;
 // range and its keys, the check box, hostile interval texts, yes and no to
 // the delete question (sometimes held open for hundreds of ticks), opening
 // and closing the panel, all between ticks, recentrings and panel
-// refreshes. The handlers are called directly, as the window system would
-// call them; no timer runs.
+// refreshes; the main window's launch keys (arrows with and without Shift,
+// Space, Enter, Escape, held down or not), mixed with mouse presses and
+// releases, and the main window losing and taking the focus. The handlers
+// are called directly, as the window system would call them; no timer runs.
 //
 // Releases reach the main window as mouse events, through the filter that
 // the window system's releases pass.
@@ -40,7 +43,9 @@ class QString;
 // program's state must match it. What a launch and a typed interval then do is
 // worked out with the core's own launch gesture and the panel's own reading of
 // the text, so a release is checked against the table it must leave and the
-// closing of the panel against the interval it must set.
+// closing of the panel against the interval it must set. The launch keys are
+// worked out with the window's own keyboard source driving this user's
+// gesture.
 class FuzzUser {
 public:
     FuzzUser(Form1& main, std::uint64_t seed);
@@ -74,6 +79,9 @@ private:
     void orbit();
     void dial();
     void dialKeys();
+    void launchKeys();
+    void launchKey();
+    void focusChange();
     void typeInterval();
     void closePanel();
     void tick();
@@ -105,6 +113,8 @@ private:
     // launch button starts one, a release of one of those or of the right
     // button ends it.
     sim::LaunchGesture gesture_;
+    // The keys' launch point as this user's keys leave it.
+    KeyboardLaunch keys_;
     int expectedInterval_ = 0;  // what the recentring timer must run at
     sim::Mass expectedTotal_ = 0;
     // The delete question's answer and the selected body's mass in the table

@@ -167,7 +167,7 @@ TEST_F(HeldTimers, WithoutAClockNothingEverSleeps)
 TEST(SleepingMainWindow, NothingIsScheduledMoreOftenThanTwiceASecond)
 {
     FakeClock clock;
-    Form1 f(TimerMode::Live, clock.clock());
+    Form1 f(TimerMode::Live, {}, clock.clock());
     showAndSettle(f);
     ASSERT_TRUE(f.Timer1().isRunning());
     hideAndSettle(f);
@@ -255,7 +255,7 @@ protected:
     }
 
     FakeClock clock;
-    Form1 f{TimerMode::Manual, clock.clock()};
+    Form1 f{TimerMode::Manual, {}, clock.clock()};
     qint64 hiddenAt = 0;
     int lastShownTick = 0;
 };
@@ -290,7 +290,8 @@ TEST_F(HiddenStretches, TheTableEndsBitForBitAsTheCoresGoldenRun)
 }
 
 // Whatever reads or changes the table while the program sleeps meets it as
-// a live run would: every tick due by then has run, and none after.
+// a live run would: every tick due by then has run, and none after. Every
+// event the program handles catches up first, input or not.
 class SleepingReaders : public ::testing::Test {
 protected:
     void SetUp() override
@@ -304,10 +305,10 @@ protected:
     void send(QObject& receiver, QEvent&& event) { QCoreApplication::sendEvent(&receiver, &event); }
 
     FakeClock clock;
-    Form1 f{TimerMode::Manual, clock.clock()};
+    Form1 f{TimerMode::Manual, {}, clock.clock()};
 };
 
-TEST_F(SleepingReaders, EveryInputEventCatchesUpBeforeItsHandlerRuns)
+TEST_F(SleepingReaders, EveryEventCatchesUpBeforeItsHandlerRuns)
 {
     struct Case {
         const char* name;
@@ -332,6 +333,12 @@ TEST_F(SleepingReaders, EveryInputEventCatchesUpBeforeItsHandlerRuns)
          [&] { send(window, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier)); }},
         {"a key on the panel",
          [&] { send(list, QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier)); }},
+        {"a call posted to the window, as a screen reader's query comes",
+         [&] {
+             QMetaObject::invokeMethod(
+                 &window, [] {}, Qt::QueuedConnection);
+             QCoreApplication::processEvents();
+         }},
         {"the window shown again", [&] { showAndSettle(window); }},
     };
     for (const Case& c : cases) {

@@ -108,7 +108,7 @@ TEST_F(MainWindowOnX, AfterAnUnmapAndAMapItShowsExactlyItsImage)
 TEST_F(MainWindowOnX, AfterASleepUnmappedItShowsTheImageOfRealTimeTicking)
 {
     qint64 now = 0;
-    Form1 f(TimerMode::Manual, [&] { return now; });
+    Form1 f(TimerMode::Manual, {}, [&] { return now; });
     Form1 live(TimerMode::Manual);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));

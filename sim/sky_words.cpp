@@ -1,0 +1,95 @@
+#include "sim/sky_words.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace sim {
+
+namespace {
+
+// Rounded as printf rounds, which stays defined for any size of number.
+std::string fixed(double value, int decimals)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Plain decimal text with no trailing zeros and no minus before a zero.
+std::string decimal(double value)
+{
+    if (!std::isfinite(value))
+        return "不明";
+    std::string text = fixed(value, 2);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+// Whole pixels from the centre along one axis; "" where it rounds to none.
+std::string direction(double twips, double twipsPerPixel, const char* less, const char* more)
+{
+    std::string pixels = fixed(std::abs(twips / twipsPerPixel), 0);
+    if (pixels == "0")
+        return "";
+    return std::string(twips < 0 ? less : more) + " " + pixels;
+}
+
+}  // namespace
+
+std::string placeWords(Place place, const SkyFrame& frame)
+{
+    if (!std::isfinite(place.x) || !std::isfinite(place.y))
+        return "位置不明";
+    std::string across =
+        direction(place.x - frame.window.width / 2, frame.twipsPerPixel, "左", "右");
+    std::string down =
+        direction(place.y - frame.window.height / 2, frame.twipsPerPixel, "上", "下");
+    if (across.empty() && down.empty())
+        return "中央";
+    std::string both = across.empty() || down.empty() ? across + down : across + " " + down;
+    return "中央から" + both + " ピクセル";
+}
+
+std::string velocityWords(Velocity v)
+{
+    return "速度 x " + decimal(v.vx) + " y " + decimal(v.vy);
+}
+
+int bodyCount(const BodyTable& t)
+{
+    int count = 0;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        if (t.m[k] > 0)
+            ++count;
+    }
+    return count;
+}
+
+int heaviestSlot(const BodyTable& t)
+{
+    int heaviest = 0;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        if (t.m[k] > 0 && (heaviest == 0 || t.m[k] > t.m[heaviest]))
+            heaviest = k;
+    }
+    return heaviest;
+}
+
+std::string skyWords(const BodyTable& t, const SkyFrame& frame, const SkyView& view)
+{
+    std::string words = "天体はありません。";
+    if (int h = heaviestSlot(t)) {
+        words = "天体 " + std::to_string(bodyCount(t)) + " 個。最も重い天体は質量 " +
+                std::to_string(t.m[h]) + "、" + placeWords({t.mx[h], t.my[h]}, frame) + "。";
+    }
+    if (view.launchPoint)
+        words += "発射点は" + placeWords(*view.launchPoint, frame) + "。";
+    if (view.aim)
+        words += "構え中、" + velocityWords(*view.aim) + "。";
+    return words;
+}
+
+}  // namespace sim
