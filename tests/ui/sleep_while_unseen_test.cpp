@@ -222,8 +222,8 @@ protected:
     }
 
     // Ticks run by hand while shown; the recentring timer is manual then,
-    // so the test runs it where its countdown would run out.
-    // The recentring due before the first of them ran asleep, or none was due.
+    // so the test runs it where its countdown would run out. The one due
+    // before the first of them has run asleep already, or none was due.
     void tickShown(int from, int to)
     {
         for (int tick = from; tick <= to; ++tick) {
