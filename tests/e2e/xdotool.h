@@ -31,7 +31,10 @@ public:
     void press(MouseButton button) const;
     void release(MouseButton button) const;
     void click(MouseButton button) const;
-    void key(const QString& keysym) const;
+    // Presses the keys of a combination ("shift+F10") and releases them in
+    // turn, by their keycodes, so that the program sees the modifiers named
+    // and no other (see KeyChord).
+    void key(const QString& combination) const;
     void type(const QString& text) const;
 
 private:
