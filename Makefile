@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure configure-program build program run test sanitize bench screenshots clean
 .PHONY: package package-check
-.PHONY: measure screen-reader-check
+.PHONY: measure screen-reader-check format
 
 all: build
 
@@ -23,7 +23,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # With the tests and the benchmarks, which everything but `make run` needs.
 configure: deps-test
-	$(CONFIGURE) -DVELTRISA_TESTS=ON
+	$(CONFIGURE) -DVELTRISA_TESTS=ON -DVELTRISA_WERROR=ON
 
 # A folder that `make run` sets up first leaves the tests out, which only
 # saves looking for their tools; the first target that needs them turns them
@@ -55,7 +55,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
 	VELTRISA_FUZZ_ACTIONS=100000 VELTRISA_LONG_RUN_TICKS=100000
 
 sanitize: deps-sanitize
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_SANITIZE=ON -DVELTRISA_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
@@ -82,6 +82,10 @@ screenshots: deps-screenshots configure
 
 clean:
 	rm -rf $(BUILD)
+
+# Every C++ file that git tracks, in the house style of .clang-format.
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # The Debian package, built apart from the tests with Debian's hardening flags.
 PACKAGE_BUILD ?= build-package

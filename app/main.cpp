@@ -1,4 +1,4 @@
-#include "run_veltrisa.h"
+#include "app/run_veltrisa.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,4 +1,4 @@
-#include "patient_connect.h"
+#include "app/patient_connect.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "platform_choice.h"
+#include "app/platform_choice.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@
 #include <QLibrary>
 #include <QPluginLoader>
 
-#include "command_line.h"
+#include "app/command_line.h"
 
 namespace {
 

@@ -1,17 +1,16 @@
-#include "run_veltrisa.h"
+#include "app/run_veltrisa.h"
 
 #include <cstdio>
 #include <optional>
 
 #include <QApplication>
 
-#include "accessible_factory.h"
-#include "application_icon.h"
-#include "command_line.h"
-#include "form1.h"
-#include "modal_close_watch.h"
-#include "platform_start_guard.h"
-#include "start_checks.h"
+#include "a11y/accessible_factory.h"
+#include "app/command_line.h"
+#include "app/platform_start_guard.h"
+#include "app/start_checks.h"
+#include "mainwin/application_icon.h"
+#include "mainwin/form1.h"
 
 namespace {
 
@@ -89,6 +88,5 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
     setUpApplication();
 
     Form1 main;
-    const ModalCloseWatch closeWatch(main);
     return run(main);
 }

@@ -1,4 +1,4 @@
-#include "start_checks.h"
+#include "app/start_checks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,9 +10,9 @@
 
 #include <xcb/xcb.h>
 
-#include "command_line.h"
-#include "patient_connect.h"
-#include "platform_choice.h"
+#include "app/command_line.h"
+#include "app/patient_connect.h"
+#include "app/platform_choice.h"
 
 namespace {
 
@@ -58,11 +58,13 @@ DisplayCheck checkXServer(const CommandLine& line, const QByteArray& platform)
     const QString display = displayName(line);
     if (std::shared_ptr<void> connection = connectToX(display))
         return {.missingMessage = {}, .connection = connection, .platform = platform};
-    const QString where = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                            : QStringLiteral("no X server answers at %1").arg(display);
-    return {.missingMessage = QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where),
-            .connection = nullptr,
-            .platform = {}};
+    const QString where = display.isEmpty()
+                              ? QStringLiteral("DISPLAY is not set")
+                              : QStringLiteral("no X server answers at %1").arg(display);
+    return {
+        .missingMessage = QStringLiteral("veltrisa: no display could be opened (%1)\n").arg(where),
+        .connection = nullptr,
+        .platform = {}};
 }
 
 }  // namespace
@@ -72,9 +74,8 @@ DisplayCheck checkDisplay(const CommandLine& line)
     const Session session = readSession(line);
     switch (choosePlatform(session)) {
     case PlatformChoice::WaylandPluginMissing:
-        return {.missingMessage = waylandPluginMissingMessage(),
-                .connection = nullptr,
-                .platform = {}};
+        return {
+            .missingMessage = waylandPluginMissingMessage(), .connection = nullptr, .platform = {}};
     case PlatformChoice::Wayland:
         return {.missingMessage = {}, .connection = nullptr, .platform = "wayland"};
     case PlatformChoice::AsAsked:
@@ -87,14 +88,16 @@ DisplayCheck checkDisplay(const CommandLine& line)
 
 QString platformFailureMessage()
 {
-    return QStringLiteral("veltrisa: no display could be opened (Qt could start no platform plugin)\n");
+    return QStringLiteral(
+        "veltrisa: no display could be opened (Qt could start no platform plugin)\n");
 }
 
 bool canDrawJapanese()
 {
     // The captions' own characters in the font they are drawn in; Qt's
     // metrics count the fallback fonts that it would draw them with.
-    const QString sample = QStringLiteral("設定閉じる重くする軽くするソート円軌道補正重心を画面中央に");
+    const QString sample =
+        QStringLiteral("設定閉じる重くする軽くするソート円軌道補正重心を画面中央に");
     const QFontMetrics metrics{QGuiApplication::font()};
     return std::ranges::all_of(sample, [&](QChar c) { return metrics.inFont(c); });
 }

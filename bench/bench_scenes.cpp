@@ -3,14 +3,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "body_table.h"
-#include "form1.h"
-#include "launch_gesture.h"
+#include "mainwin/form1.h"
+#include "sim/body_table.h"
+#include "sim/launch_gesture.h"
 
 namespace {
 
 constexpr int kRingBodies = 48;
-constexpr double kRingRadius = 3300;   // twips; the window edge is 3800 away
+constexpr double kRingRadius = 3300;  // twips; the window edge is 3800 away
 
 // Circular speed on a ring of n equal masses m about a central mass M: the
 // central pull G M / R plus the ring's own, G m / (4 R) times the sum of
@@ -28,8 +28,8 @@ double ringSpeed(double G, double central, int n, double radius)
 void launchBody(Form1& f, double x, double y, double vx, double vy)
 {
     f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, x, y);
-    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, x + LaunchGesture::kLaunchScale * vx,
-                  y + LaunchGesture::kLaunchScale * vy);
+    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, x + sim::LaunchGesture::kLaunchScale * vx,
+                   y + sim::LaunchGesture::kLaunchScale * vy);
 }
 
 void launchRing(Form1& f)
@@ -47,7 +47,7 @@ void launchRing(Form1& f)
 int countBodies(const Form1& f)
 {
     int n = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k)
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
         n += f.getm(k) != 0 ? 1 : 0;
     return n;
 }

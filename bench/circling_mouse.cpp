@@ -29,7 +29,7 @@ void CirclingMouse::move()
 {
     double angle = 2 * std::numbers::pi * (++step_ % kMovesPerTurn) / kMovesPerTurn;
     QPointF at = centre_ + radius_ * QPointF(std::cos(angle), std::sin(angle));
-    QMouseEvent moved(QEvent::MouseMove, at, target_.mapToGlobal(at), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent moved(QEvent::MouseMove, at, target_.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(&target_, &moved);
 }

@@ -8,9 +8,9 @@
 #include <QRegion>
 
 #include "bench_scenes.h"
-#include "form1.h"
-#include "form2.h"
-#include "geometry.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "winsys/geometry.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ BENCHMARK(BM_TickFiftyBodies);
 std::vector<QRect> bodySpots(const Form1& f)
 {
     std::vector<QRect> spots;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         if (f.getm(k) != 0)
             spots.push_back(QRect(twipsToPixel(f.getmx(k), f.getmy(k)), QSize(2, 1)));
     }
@@ -105,7 +105,7 @@ void gatherAroundHeavyBody(Form1& f)
 {
     double cx = f.getmx(1);
     double cy = f.getmy(1);
-    for (int k = 0; k < kLastSlot - 1; ++k)
+    for (int k = 0; k < sim::kLastSlot - 1; ++k)
         launchBody(f, cx + k % 7 - 3, cy + k / 7 - 3, 0, 0);
 }
 

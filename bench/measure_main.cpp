@@ -42,7 +42,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kSettling = 3s;      // after both windows have painted
+constexpr auto kSettling = 3s;  // after both windows have painted
 constexpr auto kStartTimeout = 20s;
 constexpr auto kDrainPause = 50ms;
 // Even, so that each side starts first equally often.
@@ -53,10 +53,10 @@ struct Scene {
     const char* name;
     const char* programArgument;
     int referencePixels;
-    int referenceRadius;   // pixels, as far out as the scene's bodies go
-    int referenceBand = 0; // pixels of a held drag's band; 0: no drag
+    int referenceRadius;    // pixels, as far out as the scene's bodies go
+    int referenceBand = 0;  // pixels of a held drag's band; 0: no drag
     bool scaleFactor2 = false;
-    bool unmapped = false;   // both windows unmapped before the window
+    bool unmapped = false;  // both windows unmapped before the window
 };
 
 // The start-up scene: a body at the centre, one on a 130 px orbit. The
@@ -75,8 +75,7 @@ constexpr Scene kScenes[] = {
 
 std::int64_t nowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               Clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
         .count();
 }
 
@@ -210,7 +209,7 @@ private:
 };
 
 struct Figures {
-    double cpu = 0;     // share of one core, percent
+    double cpu = 0;  // share of one core, percent
     double serverCpu = 0;
     double ticksPerSecond = 0;
     double p50Ms = 0;
@@ -354,11 +353,11 @@ private:
 
     void startReference(const Scene& scene)
     {
-        reference.start(VELTRISA_REFERENCE,
-                        {QString::number(scene.referencePixels),
-                         QString::number(scene.referenceRadius),
-                         QString::number(scene.referenceBand)},
-                        scene.scaleFactor2);
+        reference.start(
+            VELTRISA_REFERENCE,
+            {QString::number(scene.referencePixels), QString::number(scene.referenceRadius),
+             QString::number(scene.referenceBand)},
+            scene.scaleFactor2);
     }
 
     void waitUntilShown(const Scene& scene)
@@ -424,8 +423,8 @@ void printScene(const Scene& scene, const Figures& p, const Figures& r,
     printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
     printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");
     printStarts(starts);
-    std::printf("  %-36s %10.2f %10.2f %+9.2f MB\n", "peak resident memory (VmHWM), MB",
-                p.peakMb, r.peakMb, p.peakMb - r.peakMb);
+    std::printf("  %-36s %10.2f %10.2f %+9.2f MB\n", "peak resident memory (VmHWM), MB", p.peakMb,
+                r.peakMb, p.peakMb - r.peakMb);
     std::printf("  %-36s %10d\n", "bodies at the end of the window", p.bodiesAtEnd);
 }
 

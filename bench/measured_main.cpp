@@ -18,10 +18,10 @@
 
 #include <QMetaObject>
 
+#include "app/run_veltrisa.h"
 #include "bench_scenes.h"
 #include "circling_mouse.h"
-#include "form1.h"
-#include "run_veltrisa.h"
+#include "mainwin/form1.h"
 #include "tick_log.h"
 
 namespace {
@@ -44,8 +44,8 @@ int main(int argc, char* argv[])
                 if (scene.ends_with("panel"))
                     main.setmenu();
                 if (scene == "drag")
-                    mouse = std::make_unique<CirclingMouse>(
-                        main, QRectF(main.rect()).center(), kDragRadiusPixels);
+                    mouse = std::make_unique<CirclingMouse>(main, QRectF(main.rect()).center(),
+                                                            kDragRadiusPixels);
             },
             Qt::QueuedConnection);
         TickLog log(main.Timer1().qtTimer(), [&main] { return countBodies(main); });

@@ -4,8 +4,8 @@
 #include <QListWidget>
 
 #include "bench_scenes.h"
-#include "form1.h"
-#include "form2.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
 
 namespace {
 

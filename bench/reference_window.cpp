@@ -75,8 +75,9 @@ private:
         QPoint centre(kClientPixels.width() / 2, kClientPixels.height() / 2);
         for (Mover& m : movers_) {
             m.angle += kTurnPerTick;
-            QPoint next = centre + QPoint(static_cast<int>(std::lround(m.radius * std::cos(m.angle))),
-                                          static_cast<int>(std::lround(m.radius * std::sin(m.angle))));
+            QPoint next =
+                centre + QPoint(static_cast<int>(std::lround(m.radius * std::cos(m.angle))),
+                                static_cast<int>(std::lround(m.radius * std::sin(m.angle))));
             if (image_.rect().contains(m.drawn)) {
                 image_.setPixel(m.drawn, qRgb(0, 0, 0));
                 changed |= QRect(m.drawn, QSize(1, 1));
@@ -128,7 +129,10 @@ int main(int argc, char* argv[])
     if (band > 0)
         QMetaObject::invokeMethod(
             &window,
-            [&] { mouse = std::make_unique<CirclingMouse>(window, QRectF(window.rect()).center(), band); },
+            [&] {
+                mouse =
+                    std::make_unique<CirclingMouse>(window, QRectF(window.rect()).center(), band);
+            },
             Qt::QueuedConnection);
     return QApplication::exec();
 }

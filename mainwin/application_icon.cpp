@@ -1,4 +1,4 @@
-#include "application_icon.h"
+#include "mainwin/application_icon.h"
 
 QIcon applicationIcon()
 {

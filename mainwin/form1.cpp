@@ -1,21 +1,18 @@
-#include "form1.h"
+#include "mainwin/form1.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QLineEdit>
 #include <QMouseEvent>
 
-#include "application_icon.h"
-#include "body_sweep.h"
-#include "geometry.h"
-#include "mass_sort.h"
-#include "recentring.h"
-#include "start_scene.h"
-#include "window_placement.h"
+#include "mainwin/application_icon.h"
+#include "sim/body_sweep.h"
+#include "sim/mass_sort.h"
+#include "sim/recentring.h"
+#include "sim/start_scene.h"
+#include "winpolicy/window_placement.h"
+#include "winsys/geometry.h"
 
 namespace {
 
@@ -52,10 +49,10 @@ FramePacer::Clock frameClock(TimerMode mode)
 }  // namespace
 
 Form1::Form1(TimerMode timerMode)
-    : TwipImageWidget(nullptr,
-                      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint,
-                      kClientPixels, Qt::black, HandOver::WhenAsked, frameClock(timerMode)),
+    : TwipImageWidget(
+          nullptr,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+          kClientPixels, Qt::black, HandOver::WhenAsked, frameClock(timerMode)),
       timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
       timer2_(kRecentringIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer2_Timer(); })
 {
@@ -83,7 +80,7 @@ void Form1::Form_Load()
 {
     G = 100;
     appendMassRows();
-    buildStartScene(table_, outerSize(), G);
+    sim::buildStartScene(table_, outerSize(), G);
     gesture_.setting = false;
     relistMasses();
 }
@@ -92,7 +89,7 @@ void Form1::Form_Load()
 // Velocities stay as they are.
 void Form1::appendMassRows()
 {
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         table_.m[k] = 0;
         table_.mx[k] = 0;
         table_.my[k] = 0;
@@ -123,10 +120,10 @@ void Form1::Timer1_Timer()
 {
     gesture_.refreshBand(*this);
     recentring_switch();
-    sweepBodies(table_, {.G = static_cast<double>(G),
-                         .window = outerSize(),
-                         .canvas = *this,
-                         .massesChanged = [this] { relistMasses(); }});
+    sim::sweepBodies(table_, {.G = static_cast<double>(G),
+                              .window = outerSize(),
+                              .canvas = *this,
+                              .massesChanged = [this] { relistMasses(); }});
     showChanges();
 }
 
@@ -143,7 +140,7 @@ void Form1::Timer2_Timer()
 
 void Form1::gravity_center()
 {
-    GravityOffset offset = recentre(table_, outerSize(), *this);
+    sim::GravityOffset offset = sim::recentre(table_, outerSize(), *this);
     showChanges();
     gx = offset.gx;
     gy = offset.gy;
@@ -151,7 +148,7 @@ void Form1::gravity_center()
 
 void Form1::sort_mass()
 {
-    sortByMass(table_);
+    sim::sortByMass(table_);
 }
 
 void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double X, double Y)
@@ -213,7 +210,7 @@ void Form1::letvy(int i)
     table_.vy[i] = panel().getvy(i);
 }
 
-Extent Form1::outerSize() const
+sim::Extent Form1::outerSize() const
 {
     return outerExtentOfClient(kClientPixels);
 }

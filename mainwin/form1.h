@@ -4,12 +4,13 @@
 
 #include <QWidget>
 
-#include "body_table.h"
-#include "form2.h"
-#include "launch_gesture.h"
-#include "main_window_link.h"
-#include "twip_image_widget.h"
-#include "ui_timer.h"
+#include "panel/form2.h"
+#include "panel/main_window_link.h"
+#include "sim/body_table.h"
+#include "sim/launch_gesture.h"
+#include "winpolicy/modal_close_watch.h"
+#include "winsys/twip_image_widget.h"
+#include "winsys/ui_timer.h"
 
 // The main window: home of the body table, the 10 ms simulation tick, the
 // launch gestures and the right click (or the keyboard's context-menu key)
@@ -36,7 +37,7 @@ public:
     void gravity_center();
     void sort_mass() override;
 
-    Mass getm(int i) const override { return table_.m[i]; }
+    sim::Mass getm(int i) const override { return table_.m[i]; }
     double getmx(int i) const override { return table_.mx[i]; }
     double getmy(int i) const override { return table_.my[i]; }
     double getvx(int i) const override { return table_.vx[i]; }
@@ -51,17 +52,21 @@ public:
     void letvx(int i) override;
     void letvy(int i) override;
 
-    Extent outerSize() const override;
-    UiTimer& Timer2() override { return timer2_; }
-    Canvas& canvas() override { return *this; }
+    sim::Extent outerSize() const override;
+    void setRecentringInterval(int milliseconds) override { timer2_.setInterval(milliseconds); }
+    UiTimer& Timer2() { return timer2_; }
+    sim::Canvas& canvas() override { return *this; }
     UiTimer& Timer1() { return timer1_; }
 
     // Made hidden with the window, before the load fills its mass list.
     Form2& panel() { return *panel_; }
 
-    const LaunchGesture& gesture() const { return gesture_; }
+    // Ends the run on a window manager's close even while a question is open.
+    ModalCloseWatch& closeWatch() { return closeWatch_; }
+
+    const sim::LaunchGesture& gesture() const { return gesture_; }
     // The whole body table at once, for reading.
-    const BodyTable& table() const { return table_; }
+    const sim::BodyTable& table() const { return table_; }
 
     int G = 0;
     // Offset of the centre of gravity from the window centre at the last
@@ -83,11 +88,12 @@ private:
     void recentring_switch();
     void endProgram();
 
-    BodyTable table_;
-    LaunchGesture gesture_;
+    sim::BodyTable table_;
+    sim::LaunchGesture gesture_;
     UiTimer timer1_;
     UiTimer timer2_;
     // Owned here, with this window as its window owner. As a member it goes
     // before the window's own destruction, while all it reads is still there.
     std::optional<Form2> panel_;
+    ModalCloseWatch closeWatch_{*this};
 };

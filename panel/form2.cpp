@@ -1,4 +1,4 @@
-#include "form2.h"
+#include "panel/form2.h"
 
 #include <cmath>
 #include <optional>
@@ -7,26 +7,25 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
-#include "canvas.h"
-#include "circular_orbit.h"
-#include "enter_clicks.h"
-#include "geometry.h"
-#include "interval_text.h"
-#include "list_box.h"
-#include "mass_colour.h"
-#include "outcome_notice.h"
-#include "picture_box.h"
-#include "velocity_dial.h"
-#include "window_placement.h"
-#include "yes_no_question.h"
+#include "a11y/outcome_notice.h"
+#include "panel/interval_text.h"
+#include "panel/velocity_dial.h"
+#include "sim/canvas.h"
+#include "sim/circular_orbit.h"
+#include "sim/mass_colour.h"
+#include "winpolicy/window_placement.h"
+#include "winsys/enter_clicks.h"
+#include "winsys/geometry.h"
+#include "winsys/list_box.h"
+#include "winsys/picture_box.h"
+#include "winsys/yes_no_question.h"
 
 namespace {
 
 constexpr int kRefreshIntervalMs = 1000;
-constexpr Rgb kSelectedGreen{0, 200, 0};
+constexpr sim::Rgb kSelectedGreen{0, 200, 0};
 
 // Sizes of the minimap control in twips, border included; the main window's
 // outer size is scaled onto it.
@@ -58,7 +57,7 @@ double floorToHundredths(double value)
     return std::floor(value * 100) / 100;
 }
 
-QString massOutcome(Mass m)
+QString massOutcome(sim::Mass m)
 {
     return QStringLiteral("質量 %1").arg(m);
 }
@@ -222,7 +221,7 @@ void Form2::Form_Load()
 void Form2::Command1_Click()
 {
     if (std::optional<int> interval = parseIntervalText(ui_.Text1->text()))
-        main_.Timer2().setInterval(*interval);
+        main_.setRecentringInterval(*interval);
     dismiss();
 }
 
@@ -267,13 +266,13 @@ void Form2::List1_Click()
     refresh();
 }
 
-void Form2::relist_masses(const std::array<Mass, kSlotCount>& source)
+void Form2::relist_masses(const std::array<sim::Mass, sim::kSlotCount>& source)
 {
-    for (int k = kFirstSlot; k <= kLastSlot; ++k)
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
         ui_.List1->item(k - 1)->setText(QString::number(source[k]));
 }
 
-void Form2::addMassRow(Mass m)
+void Form2::addMassRow(sim::Mass m)
 {
     ui_.List1->addItem(QString::number(m));
 }
@@ -324,7 +323,7 @@ void Form2::refresh()
 {
     int s = selectedSlot();
     ui_.Picture1->clear();
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         copyTableIntoMirror(k);
         if (mirror_.m[k] != 0)
             drawMinimapPoint(k, s);
@@ -344,12 +343,12 @@ void Form2::copyTableIntoMirror(int k)
 
 void Form2::drawMinimapPoint(int k, int selected)
 {
-    Extent outer = main_.outerSize();
+    sim::Extent outer = main_.outerSize();
     double sx = kMinimapWidth / outer.width;
     double sy = kMinimapHeight / outer.height;
     double x = mirror_.mx[k] * sx;
     double y = mirror_.my[k] * sy;
-    ui_.Picture1->point(x, y, massColour(mirror_.m[k]));
+    ui_.Picture1->point(x, y, sim::massColour(mirror_.m[k]));
     if (k == selected)
         ui_.Picture1->point(x, y, kSelectedGreen);
 }
@@ -399,7 +398,7 @@ void Form2::Command3_Click()
 // open the tick may have moved it.
 void Form2::eraseFromMainWindow(int s)
 {
-    main_.canvas().point(main_.getmx(s), main_.getmy(s), kBlack);
+    main_.canvas().point(main_.getmx(s), main_.getmy(s), sim::kBlack);
 }
 
 void Form2::Command6_Click()
@@ -413,7 +412,7 @@ void Form2::Picture2_Click()
 {
     ui_.Picture2->stopAiming();
     ui_.Picture2->showNeedleTo(QPointF(msx, msy));
-    Velocity v = ui_.Picture2->velocityAt(QPointF(msx, msy));
+    sim::Velocity v = ui_.Picture2->velocityAt(QPointF(msx, msy));
     setVelocity(selectedSlot(), v.vx, v.vy);
     ui_.Picture2->readingChanged();
     ui_.notice->tell(ui_.Picture2->reading());
@@ -447,7 +446,7 @@ void Form2::Command5_Click()
 {
     refillMassesAndPositions();
     int s = selectedSlot();
-    if (std::optional<Velocity> v = circularOrbitVelocity(mirror_, s, G)) {
+    if (std::optional<sim::Velocity> v = sim::circularOrbitVelocity(mirror_, s, G)) {
         setVelocity(s, v->vx, v->vy);
         ui_.Picture2->readingChanged();
         ui_.notice->tell(ui_.Picture2->reading());
@@ -456,7 +455,7 @@ void Form2::Command5_Click()
 
 void Form2::refillMassesAndPositions()
 {
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         mirror_.m[k] = main_.getm(k);
         mirror_.mx[k] = main_.getmx(k);
         mirror_.my[k] = main_.getmy(k);

@@ -3,14 +3,13 @@
 #include <array>
 #include <functional>
 
-#include <QPointF>
 #include <QWidget>
 
-#include "body_table.h"
-#include "circle_shape.h"
-#include "list_box.h"
-#include "main_window_link.h"
-#include "ui_timer.h"
+#include "panel/main_window_link.h"
+#include "sim/body_table.h"
+#include "winsys/circle_shape.h"
+#include "winsys/list_box.h"
+#include "winsys/ui_timer.h"
 
 class PictureBox;
 class VelocityDial;
@@ -46,7 +45,7 @@ public:
     void Command5_Click();
 
     // The panel's own copy of the body table, read by the main window's pulls.
-    Mass getm(int i) const { return mirror_.m[i]; }
+    sim::Mass getm(int i) const { return mirror_.m[i]; }
     double getmx(int i) const { return mirror_.mx[i]; }
     double getmy(int i) const { return mirror_.my[i]; }
     double getvx(int i) const { return mirror_.vx[i]; }
@@ -58,12 +57,12 @@ public:
     // Rewrites the text of every row from the given masses, slot k in row
     // k - 1. Only texts change: the selection stays and no selection handler
     // runs.
-    void relist_masses(const std::array<Mass, kSlotCount>& source);
+    void relist_masses(const std::array<sim::Mass, sim::kSlotCount>& source);
 
     // What the main window does with the panel's controls: a mass row per
     // slot at its start-up, the recentring line read on every tick and
     // written when it opens the panel, the refresh stopped at the end.
-    void addMassRow(Mass m);
+    void addMassRow(sim::Mass m);
     bool recentringTicked() const;
     void showRecentringInterval(int milliseconds);
     void stopRefresh();
@@ -100,12 +99,6 @@ public:
     };
     const Controls& controls() const;
 
-    const CircleShape& dialShape() const { return Shape1; }
-    // The last mouse position over the dial, twips of Picture2.
-    QPointF dialMouse() const { return {msx, msy}; }
-    int dialRange() const { return range; }
-    int gravity() const { return G; }
-    const UiTimer& refreshTimer() const { return Timer1; }
 
     // Asks before a body of mass 1 is deleted; true means yes. Tests answer
     // it themselves.
@@ -115,12 +108,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tests read the variables below through it, and nothing else does.
+    friend struct Form2Probe;
+
     Controls ui_{};
     const CircleShape Shape1{0, 0, 1575, 1575};
 
-    double msx = 0;   // last mouse position over the dial, twips of Picture2
+    double msx = 0;  // last mouse position over the dial, twips of Picture2
     double msy = 0;
-    int range = 1;    // dial full scale: 1, 10 or 100 twips per tick
+    int range = 1;  // dial full scale: 1, 10 or 100 twips per tick
     int G = 0;
     UiTimer Timer1;
 
@@ -143,5 +139,5 @@ private:
     void refillMassesAndPositions();
 
     MainWindowLink& main_;
-    BodyTable mirror_;
+    sim::BodyTable mirror_;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "body_table.h"
-#include "extent.h"
-
-class Canvas;
-class UiTimer;
+#include "sim/body_table.h"
+#include "sim/canvas.h"
+#include "sim/extent.h"
 
 // What the settings panel uses of the main window. The main window
 // implements it; panel tests put a stand-in in its place.
@@ -13,7 +11,7 @@ public:
     virtual ~MainWindowLink() = default;
 
     // Copies of one slot of the body table.
-    virtual Mass getm(int i) const = 0;
+    virtual sim::Mass getm(int i) const = 0;
     virtual double getmx(int i) const = 0;
     virtual double getmy(int i) const = 0;
     virtual double getvx(int i) const = 0;
@@ -29,11 +27,11 @@ public:
     virtual void setmenu() = 0;
 
     // The main window's outer size in twips, frame and title bar included.
-    virtual Extent outerSize() const = 0;
+    virtual sim::Extent outerSize() const = 0;
 
     // What the main window draws on, for erasing a deleted body.
-    virtual Canvas& canvas() = 0;
+    virtual sim::Canvas& canvas() = 0;
 
-    // The recentring timer, whose interval the panel shows and sets.
-    virtual UiTimer& Timer2() = 0;
+    // Sets the recentring interval, in milliseconds, as the panel closes.
+    virtual void setRecentringInterval(int milliseconds) = 0;
 };

@@ -1,13 +1,13 @@
-#include "velocity_dial.h"
+#include "panel/velocity_dial.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QAccessible>
 
-#include "canvas.h"
-#include "geometry.h"
-#include "keys.h"
+#include "sim/canvas.h"
+#include "winsys/geometry.h"
+#include "winsys/keys.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ void VelocityDial::showNeedleTo(QPointF end)
 {
     clear();
     QPointF c = centre();
-    line(end.x(), end.y(), c.x(), c.y(), kWhite);
+    line(end.x(), end.y(), c.x(), c.y(), sim::kWhite);
 }
 
-Velocity VelocityDial::velocityAt(QPointF point) const
+sim::Velocity VelocityDial::velocityAt(QPointF point) const
 {
     int range = inForce().range;
     double w = shape_.width;
@@ -102,24 +102,34 @@ void VelocityDial::moveAim(QPointF step)
     showNeedleTo(aim_);
 }
 
-Velocity VelocityDial::shownVelocity() const
+sim::Velocity VelocityDial::shownVelocity() const
 {
     return aiming_ ? velocityAt(aim_) : inForce().velocity;
 }
 
 double VelocityDial::speed() const
 {
-    Velocity v = shownVelocity();
+    sim::Velocity v = shownVelocity();
     return std::hypot(v.vx, v.vy);
 }
 
 QString VelocityDial::reading() const
 {
     InForce now = inForce();
-    Velocity v = shownVelocity();
+    sim::Velocity v = shownVelocity();
     return QStringLiteral("%1 x %2 y %3、範囲 %4")
-        .arg(aiming_ ? QStringLiteral("狙い") : QStringLiteral("速度"), spoken(v.vx),
-             spoken(v.vy), QString::number(now.range));
+        .arg(aiming_ ? QStringLiteral("狙い") : QStringLiteral("速度"), spoken(v.vx), spoken(v.vy),
+             QString::number(now.range));
+}
+
+double VelocityDial::fullScale() const
+{
+    return inForce().range;
+}
+
+double VelocityDial::keyStep() const
+{
+    return 2.0 * inForce().range * kTwipsPerPixel / disc()->width;
 }
 
 void VelocityDial::readingChanged()

@@ -1,8 +1,10 @@
-#include "body_sweep.h"
+#include "sim/body_sweep.h"
 
 #include <cmath>
 
-#include "mass_colour.h"
+#include "sim/mass_colour.h"
+
+namespace sim {
 
 namespace {
 
@@ -79,3 +81,5 @@ void sweepBodies(BodyTable& t, const SweepContext& ctx)
         advance(t, i, ctx);
     }
 }
+
+}  // namespace sim

@@ -2,14 +2,16 @@
 
 #include <functional>
 
-#include "body_table.h"
-#include "canvas.h"
-#include "extent.h"
+#include "sim/body_table.h"
+#include "sim/canvas.h"
+#include "sim/extent.h"
+
+namespace sim {
 
 // Everything one sweep needs besides the table itself.
 struct SweepContext {
     double G = 100;
-    Extent window;                        // outer size of the main window
+    Extent window;  // outer size of the main window
     Canvas& canvas;
     std::function<void()> massesChanged;  // after every merge and removal
 };
@@ -20,3 +22,5 @@ struct SweepContext {
 // Each body is pulled by (or absorbs) every other body, then erased, moved,
 // and either drawn in its mass colour or dropped for having left the window.
 void sweepBodies(BodyTable& table, const SweepContext& context);
+
+}  // namespace sim

@@ -1,4 +1,6 @@
-#include "body_table.h"
+#include "sim/body_table.h"
+
+namespace sim {
 
 int BodyTable::firstEmptySlot() const
 {
@@ -8,3 +10,5 @@ int BodyTable::firstEmptySlot() const
     }
     return 0;
 }
+
+}  // namespace sim

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace sim {
+
 // Masses only ever change by whole steps, so they are whole numbers; 64 bits
 // keep any realistic run of merges and "heavier" clicks far from overflow.
 using Mass = std::int64_t;
@@ -26,3 +28,5 @@ struct BodyTable {
     // The first slot with mass 0, or 0 when all 50 hold bodies.
     int firstEmptySlot() const;
 };
+
+}  // namespace sim

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sim {
+
 struct Rgb {
     int r = 0;
     int g = 0;
@@ -19,3 +21,5 @@ public:
     virtual void point(double x, double y, Rgb colour) = 0;
     virtual void line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
 };
+
+}  // namespace sim

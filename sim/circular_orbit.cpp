@@ -1,8 +1,10 @@
-#include "circular_orbit.h"
+#include "sim/circular_orbit.h"
 
 #include <cmath>
 
-#include "mass_moments.h"
+#include "sim/mass_moments.h"
+
+namespace sim {
 
 namespace {
 
@@ -33,3 +35,5 @@ std::optional<Velocity> circularOrbitVelocity(const BodyTable& t, int s, double 
         theta = theta + kHalfTurn;
     return Velocity{std::cos(theta + kQuarterTurn) * v, std::sin(theta + kQuarterTurn) * (-v)};
 }
+
+}  // namespace sim

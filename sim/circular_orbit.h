@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "body_table.h"
+#include "sim/body_table.h"
+
+namespace sim {
 
 struct Velocity {
     double vx = 0;
@@ -15,3 +17,5 @@ struct Velocity {
 // table holds no body, or when the body sits on the centre of gravity and
 // no direction exists.
 std::optional<Velocity> circularOrbitVelocity(const BodyTable& table, int s, double G);
+
+}  // namespace sim

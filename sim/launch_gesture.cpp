@@ -1,4 +1,6 @@
-#include "launch_gesture.h"
+#include "sim/launch_gesture.h"
+
+namespace sim {
 
 void LaunchGesture::press(double x, double y, Canvas& canvas)
 {
@@ -45,3 +47,5 @@ void LaunchGesture::eraseBand(Canvas& canvas) const
 {
     canvas.line(omsx, omsy, setx, sety, kBlack);
 }
+
+}  // namespace sim

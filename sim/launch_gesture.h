@@ -1,7 +1,9 @@
 #pragma once
 
-#include "body_table.h"
-#include "canvas.h"
+#include "sim/body_table.h"
+#include "sim/canvas.h"
+
+namespace sim {
 
 // The main window's drag state. A left or middle press starts launch mode at
 // the drag start; every tick redraws the rubber band from the mouse back to
@@ -12,12 +14,12 @@ struct LaunchGesture {
     // Twips of drag per twip per tick of launch velocity.
     static constexpr double kLaunchScale = 100;
 
-    bool setting = false;    // launch mode
-    double setx = 0;         // drag start
+    bool setting = false;  // launch mode
+    double setx = 0;       // drag start
     double sety = 0;
-    double msx = 0;          // last mouse position over the window
+    double msx = 0;  // last mouse position over the window
     double msy = 0;
-    double omsx = 0;         // mouse end of the band as last drawn
+    double omsx = 0;  // mouse end of the band as last drawn
     double omsy = 0;
 
     // A press while a drag is already on erases the band drawn to the old
@@ -38,3 +40,5 @@ private:
     // is covered pixel for pixel.
     void eraseBand(Canvas& canvas) const;
 };
+
+}  // namespace sim

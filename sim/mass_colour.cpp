@@ -1,7 +1,9 @@
-#include "mass_colour.h"
+#include "sim/mass_colour.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace sim {
 
 Rgb massColour(Mass m)
 {
@@ -11,3 +13,5 @@ Rgb massColour(Mass m)
     int k = static_cast<int>(std::nearbyint(c));
     return Rgb{255, k, k};
 }
+
+}  // namespace sim

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "body_table.h"
-#include "canvas.h"
+#include "sim/body_table.h"
+#include "sim/canvas.h"
+
+namespace sim {
 
 // Light bodies are red, whitening linearly until mass 100 and white beyond.
 Rgb massColour(Mass m);
+
+}  // namespace sim

@@ -1,4 +1,6 @@
-#include "mass_moments.h"
+#include "sim/mass_moments.h"
+
+namespace sim {
 
 MassMoments sumMassMoments(const BodyTable& t)
 {
@@ -13,3 +15,5 @@ MassMoments sumMassMoments(const BodyTable& t)
     }
     return s;
 }
+
+}  // namespace sim

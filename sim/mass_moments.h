@@ -1,6 +1,8 @@
 #pragma once
 
-#include "body_table.h"
+#include "sim/body_table.h"
+
+namespace sim {
 
 // Sums over slots 1 to 50, each weighted by the slot's mass: the total mass,
 // the first moments of position and the momentum. Empty slots weigh 0 and so
@@ -14,3 +16,5 @@ struct MassMoments {
 };
 
 MassMoments sumMassMoments(const BodyTable& table);
+
+}  // namespace sim

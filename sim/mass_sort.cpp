@@ -1,6 +1,8 @@
-#include "mass_sort.h"
+#include "sim/mass_sort.h"
 
 #include <utility>
+
+namespace sim {
 
 namespace {
 
@@ -30,3 +32,5 @@ void sortByMass(BodyTable& t)
     for (int i = kFirstSlot; i <= kLastSlot; ++i)
         swapSlots(t, i, heaviestFrom(t, i));
 }
+
+}  // namespace sim

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "body_table.h"
+#include "sim/body_table.h"
+
+namespace sim {
 
 // Reorders the slots by mass, heaviest in slot 1, empty slots last. Whole
 // slots move: every body keeps its mass, position and velocity. A selection
@@ -8,3 +10,5 @@
 // already in order stays exactly as it is, but equal masses further down may
 // swap places.
 void sortByMass(BodyTable& table);
+
+}  // namespace sim

@@ -1,7 +1,9 @@
-#include "recentring.h"
+#include "sim/recentring.h"
 
-#include "mass_colour.h"
-#include "mass_moments.h"
+#include "sim/mass_colour.h"
+#include "sim/mass_moments.h"
+
+namespace sim {
 
 GravityOffset recentre(BodyTable& t, Extent window, Canvas& canvas)
 {
@@ -23,3 +25,5 @@ GravityOffset recentre(BodyTable& t, Extent window, Canvas& canvas)
     }
     return offset;
 }
+
+}  // namespace sim

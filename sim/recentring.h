@@ -1,8 +1,10 @@
 #pragma once
 
-#include "body_table.h"
-#include "canvas.h"
-#include "extent.h"
+#include "sim/body_table.h"
+#include "sim/canvas.h"
+#include "sim/extent.h"
+
+namespace sim {
 
 // Where the centre of gravity was, relative to the window centre, before the
 // last recentring moved it there.
@@ -16,3 +18,5 @@ struct GravityOffset {
 // so that the system as a whole comes to rest. Each body is erased and drawn
 // again at its new place. An empty table is left alone.
 GravityOffset recentre(BodyTable& table, Extent window, Canvas& canvas);
+
+}  // namespace sim

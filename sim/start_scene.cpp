@@ -1,6 +1,8 @@
-#include "start_scene.h"
+#include "sim/start_scene.h"
 
 #include <cmath>
+
+namespace sim {
 
 void buildStartScene(BodyTable& t, Extent window, double G)
 {
@@ -16,3 +18,5 @@ void buildStartScene(BodyTable& t, Extent window, double G)
     t.vx[2] = -std::sqrt(static_cast<double>(t.m[1]) * G / (t.my[1] - t.my[2]));
     t.vy[2] = 0;
 }
+
+}  // namespace sim

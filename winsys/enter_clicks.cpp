@@ -1,9 +1,9 @@
-#include "enter_clicks.h"
+#include "winsys/enter_clicks.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 
-#include "keys.h"
+#include "winsys/keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame_pacer.h"
+#include "winsys/frame_pacer.h"
 
 #include <chrono>
 #include <cmath>
@@ -16,9 +16,7 @@ constexpr double kFastestRefreshHz = 1000;
 
 }  // namespace
 
-FramePacer::FramePacer(QWidget& target, Clock clock) : target_(target), clock_(std::move(clock))
-{
-}
+FramePacer::FramePacer(QWidget& target, Clock clock) : target_(target), clock_(std::move(clock)) {}
 
 qint64 FramePacer::steadyNs()
 {

@@ -1,4 +1,4 @@
-#include "geometry.h"
+#include "winsys/geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +35,9 @@ double pixelsToTwips(double pixels)
     return pixels * kTwipsPerPixel;
 }
 
-Extent outerExtentOfClient(QSize clientPixels)
+sim::Extent outerExtentOfClient(QSize clientPixels)
 {
     int width = clientPixels.width() + 2 * kFramePixels;
     int height = clientPixels.height() + 2 * kFramePixels + kTitleBarPixels;
-    return Extent{pixelsToTwips(width), pixelsToTwips(height)};
+    return sim::Extent{pixelsToTwips(width), pixelsToTwips(height)};
 }

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "extent.h"
+#include "sim/extent.h"
 
 // Twips are the system's one length unit; at 96 dpi a pixel spans 15 of them.
 inline constexpr int kTwipsPerPixel = 15;
@@ -25,4 +25,4 @@ QRect twipsRect(int left, int top, int width, int height);
 
 double pixelsToTwips(double pixels);
 
-Extent outerExtentOfClient(QSize clientPixels);
+sim::Extent outerExtentOfClient(QSize clientPixels);

@@ -1,6 +1,6 @@
-#include "keys.h"
+#include "winsys/keys.h"
 
-#include "geometry.h"
+#include "winsys/geometry.h"
 
 namespace {
 

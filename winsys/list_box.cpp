@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "winsys/list_box.h"
 
 #include <QMouseEvent>
 
@@ -10,7 +10,8 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     selectionChangedByPress_ = false;
     QListWidget::mousePressEvent(event);
     pressing_ = false;
-    bool onRow = event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+    bool onRow =
+        event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
     if (onRow || selectionChangedByPress_)
         click();
 }

@@ -1,10 +1,10 @@
-#include "picture_box.h"
+#include "winsys/picture_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "geometry.h"
+#include "winsys/geometry.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ void PictureBox::paintUnder(QPainter& painter, const QRegion& dirty)
     if (look_.background)
         painter.fillRect(dirty.boundingRect(), *look_.background);
     if (look_.disc) {
-        QRect disc = twipsRect(look_.disc->left, look_.disc->top, look_.disc->width,
-                               look_.disc->height);
+        QRect disc =
+            twipsRect(look_.disc->left, look_.disc->top, look_.disc->width, look_.disc->height);
         painter.setPen(Qt::black);
         painter.setBrush(Qt::black);
         painter.drawEllipse(disc.translated(area.topLeft()).adjusted(0, 0, -1, -1));
@@ -73,7 +73,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 // window system it carries no position.
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    bool click = pressed_ && event->button() == Qt::LeftButton &&
+                 rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click && onClick)
         onClick();

@@ -5,8 +5,8 @@
 
 #include <QColor>
 
-#include "circle_shape.h"
-#include "twip_image_widget.h"
+#include "winsys/circle_shape.h"
+#include "winsys/twip_image_widget.h"
 
 // A control that shows a drawing made in twips. The drawing sits over the
 // box's background and over an optional disc; clearing removes the drawing

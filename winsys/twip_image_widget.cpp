@@ -1,4 +1,4 @@
-#include "twip_image_widget.h"
+#include "winsys/twip_image_widget.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,13 +12,13 @@ TwipImageWidget::TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize i
 {
 }
 
-void TwipImageWidget::point(double x, double y, Rgb colour)
+void TwipImageWidget::point(double x, double y, sim::Rgb colour)
 {
     surface_.point(x, y, colour);
     markDrawn();
 }
 
-void TwipImageWidget::line(double x1, double y1, double x2, double y2, Rgb colour)
+void TwipImageWidget::line(double x1, double y1, double x2, double y2, sim::Rgb colour)
 {
     surface_.line(x1, y1, x2, y2, colour);
     markDrawn();
@@ -37,7 +37,8 @@ void TwipImageWidget::markDrawn()
     if (handOver_ == HandOver::WhenAsked || showPosted_)
         return;
     showPosted_ = true;
-    QMetaObject::invokeMethod(this, [this] { showChanges(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { showChanges(); }, Qt::QueuedConnection);
 }
 
 // Image pixels and logical pixels are one: the same rectangle, offset by

@@ -3,9 +3,9 @@
 #include <QFrame>
 #include <QImage>
 
-#include "canvas.h"
-#include "frame_pacer.h"
-#include "twip_surface.h"
+#include "sim/canvas.h"
+#include "winsys/frame_pacer.h"
+#include "winsys/twip_surface.h"
 
 class QPainter;
 
@@ -14,7 +14,7 @@ class QPainter;
 // that rectangle to the frame pacer, which asks the window system for a
 // repaint of it. A paint copies just the rectangles it is asked for; the
 // image holds all the rest.
-class TwipImageWidget : public QFrame, public Canvas {
+class TwipImageWidget : public QFrame, public sim::Canvas {
 public:
     enum class HandOver {
         // Once the handler that drew has returned, for drawing that comes
@@ -26,11 +26,11 @@ public:
     };
 
     // With a clock the hand-overs are paced to the screen's frames.
-    TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
-                    QColor clearColour, HandOver handOver, FramePacer::Clock clock = {});
+    TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels, QColor clearColour,
+                    HandOver handOver, FramePacer::Clock clock = {});
 
-    void point(double x, double y, Rgb colour) override;
-    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void point(double x, double y, sim::Rgb colour) override;
+    void line(double x1, double y1, double x2, double y2, sim::Rgb colour) override;
     void clear();
 
     const QImage& drawing() const { return surface_.image(); }

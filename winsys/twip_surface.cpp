@@ -1,15 +1,15 @@
-#include "twip_surface.h"
+#include "winsys/twip_surface.h"
 
 #include <QPainter>
 #include <QPen>
 
 #include <utility>
 
-#include "geometry.h"
+#include "winsys/geometry.h"
 
 namespace {
 
-QColor toQColor(Rgb c)
+QColor toQColor(sim::Rgb c)
 {
     return QColor(c.r, c.g, c.b);
 }
@@ -29,7 +29,7 @@ TwipSurface::TwipSurface(QSize pixels, QColor clearColour)
     clear();
 }
 
-void TwipSurface::point(double x, double y, Rgb colour)
+void TwipSurface::point(double x, double y, sim::Rgb colour)
 {
     QPoint p = twipsToPixel(x, y);
     if (image_.rect().contains(p)) {
@@ -38,7 +38,7 @@ void TwipSurface::point(double x, double y, Rgb colour)
     }
 }
 
-void TwipSurface::line(double x1, double y1, double x2, double y2, Rgb colour)
+void TwipSurface::line(double x1, double y1, double x2, double y2, sim::Rgb colour)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "canvas.h"
+#include "sim/canvas.h"
 
 // An image that takes points and lines in twips. It keeps what is drawn until
 // it is cleared; drawing outside the image is clipped. It also keeps the
@@ -13,12 +13,12 @@
 // pixels by repainting just that rectangle. With an opaque clear colour the
 // image has no alpha channel, so the window system copies it without
 // blending.
-class TwipSurface : public Canvas {
+class TwipSurface : public sim::Canvas {
 public:
     TwipSurface(QSize pixels, QColor clearColour);
 
-    void point(double x, double y, Rgb colour) override;
-    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void point(double x, double y, sim::Rgb colour) override;
+    void line(double x1, double y1, double x2, double y2, sim::Rgb colour) override;
     void clear();
 
     const QImage& image() const { return image_; }

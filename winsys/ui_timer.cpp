@@ -1,4 +1,4 @@
-#include "ui_timer.h"
+#include "winsys/ui_timer.h"
 
 #include <utility>
 

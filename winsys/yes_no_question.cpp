@@ -1,4 +1,4 @@
-#include "yes_no_question.h"
+#include "winsys/yes_no_question.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -131,9 +131,8 @@ TEST_F(Editing, AClickOnTheDialsCentreStopsTheSelectedBody)
         std::optional<QPoint> now = onlyPixelOf(shot, kMassOneRed);
         return now && aroundHeavyBody(*now).radius <= aroundHeavyBody(stop).radius - kFall;
     });
-    ASSERT_TRUE(fallen.held) << "the body did not fall towards the heavy one from ("
-                             << stop.x() << "," << stop.y() << "); "
-                             << describeLitPixels(fallen.image);
+    ASSERT_TRUE(fallen.held) << "the body did not fall towards the heavy one from (" << stop.x()
+                             << "," << stop.y() << "); " << describeLitPixels(fallen.image);
     EXPECT_LE(std::abs(arcAroundHeavyBody(stop, *onlyPixelOf(fallen.image, kMassOneRed))),
               kSideways)
         << "the body kept moving round the heavy one";
@@ -169,9 +168,8 @@ TEST_F(Editing, TheCircularOrbitButtonSetsTheSelectedBodyCircling)
                              << describeLitPixels(marked.image);
 
     app.clickOnPanel(kCircularOrbitButton.center());
-    PolledShot corrected = app.grabMainUntil([&](const QImage& shot) {
-        return launched(shot).has_value();
-    });
+    PolledShot corrected =
+        app.grabMainUntil([&](const QImage& shot) { return launched(shot).has_value(); });
     ASSERT_TRUE(corrected.held) << describeLitPixels(corrected.image);
     const QPoint start = *launched(corrected.image);
 

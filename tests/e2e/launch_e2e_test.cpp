@@ -116,7 +116,7 @@ TEST_P(LaunchDrag, BodyStartsAtTheDragStartAndMovesByTheDragOverAHundredEachTick
         return findLaunched(shot, drag) && orbit.find(shot, kMassOneRed);
     });
     ASSERT_TRUE(first.held) << "no launched body on the drag's line; "
-                          << describeLitPixels(first.image);
+                            << describeLitPixels(first.image);
     const OnDrag seen = *findLaunched(first.image, drag);
     const QPoint clockSeen = *orbit.find(first.image, kMassOneRed);
     const double ticksSinceRelease =

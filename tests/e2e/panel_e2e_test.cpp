@@ -70,12 +70,9 @@ TEST_P(PanelKey, OverTheMainWindowOpensThePanel)
     EXPECT_TRUE(main.held) << "a key launches nothing; " << describeLitPixels(main.image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PanelKey,
-                         ::testing::Values(MenuKey{"Menu", "Menu"},
-                                           MenuKey{"ShiftF10", "shift+F10"}),
-                         [](const ::testing::TestParamInfo<MenuKey>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PanelKey, ::testing::Values(MenuKey{"Menu", "Menu"}, MenuKey{"ShiftF10", "shift+F10"}),
+    [](const ::testing::TestParamInfo<MenuKey>& info) { return std::string(info.param.name); });
 
 TEST(Panel, TheSelectedRowsBodyShowsGreenOnTheMinimap)
 {

@@ -59,8 +59,8 @@ std::string describeLitPixels(const QImage& image)
     text << lit.size() << " lit pixel(s) in " << image.width() << "x" << image.height() << ":";
     for (std::size_t i = 0; i < lit.size() && i < kDescribedPixels; ++i) {
         QRgb c = colourAt(image, lit[i]);
-        text << " (" << lit[i].x() << "," << lit[i].y() << ")=rgb(" << qRed(c) << ","
-             << qGreen(c) << "," << qBlue(c) << ")";
+        text << " (" << lit[i].x() << "," << lit[i].y() << ")=rgb(" << qRed(c) << "," << qGreen(c)
+             << "," << qBlue(c) << ")";
     }
     if (lit.size() > kDescribedPixels)
         text << " ...";

@@ -60,9 +60,8 @@ TEST(Recentring, BringsTheDriftingCentreOfGravityBackToTheWindowCentre)
         std::optional<QPoint> heavy = heavyBody(main);
         return heavy && std::hypot(heavy->x() - centre.x(), heavy->y() - centre.y()) <= kNearCentre;
     });
-    EXPECT_TRUE(back.held) << "no recentring brought the heavy body back to ("
-                           << centre.x() << "," << centre.y() << "); "
-                           << describeLitPixels(back.image);
+    EXPECT_TRUE(back.held) << "no recentring brought the heavy body back to (" << centre.x() << ","
+                           << centre.y() << "); " << describeLitPixels(back.image);
 }
 
 }  // namespace

@@ -35,6 +35,6 @@ private:
     StartOrbit(QPointF scale, double tolerance);
     QPointF inMainWindowPixels(QPoint pixel) const;
 
-    QPointF scale_;      // pixels of this drawing per pixel of the main window
-    double tolerance_;   // off the circle, in pixels of the main window
+    QPointF scale_;     // pixels of this drawing per pixel of the main window
+    double tolerance_;  // off the circle, in pixels of the main window
 };

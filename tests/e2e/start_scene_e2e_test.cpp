@@ -23,8 +23,8 @@ TEST(StartScene, HeavyBodyRestsAtTheCentreWhileTheLightOneCirclesItAnticlockwise
     PolledShot first = app.grabMainUntil([&](const QImage& shot) {
         return hasColour(shot, heavy, kWhite) && orbit.find(shot, kMassOneRed);
     });
-    ASSERT_TRUE(first.held) << "expected the heavy body white at (" << heavy.x() << ","
-                            << heavy.y() << ") and the light one red on its orbit; "
+    ASSERT_TRUE(first.held) << "expected the heavy body white at (" << heavy.x() << "," << heavy.y()
+                            << ") and the light one red on its orbit; "
                             << describeLitPixels(first.image);
     const QPoint start = *orbit.find(first.image, kMassOneRed);
     EXPECT_EQ(litPixels(first.image).size(), 2u) << describeLitPixels(first.image);

@@ -77,6 +77,7 @@ inline QPoint clientPixelOfTwips(QPointF twips)
 // Main-window twips to a pixel of the minimap's drawing area.
 inline QPoint minimapPixelOfTwips(QPointF twips)
 {
-    return clientPixelOfTwips(QPointF(twips.x() * kMinimapTwips.width() / kMainOuterTwips.width(),
-                                      twips.y() * kMinimapTwips.height() / kMainOuterTwips.height()));
+    return clientPixelOfTwips(
+        QPointF(twips.x() * kMinimapTwips.width() / kMainOuterTwips.width(),
+                twips.y() * kMinimapTwips.height() / kMainOuterTwips.height()));
 }

@@ -2,8 +2,8 @@
 #include <optional>
 
 #include <QDir>
-#include <QPoint>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -55,10 +55,10 @@ std::optional<QByteArray> onX(const WestonSession& session, const QString& tool,
 
 std::optional<QString> mainWindow(const WestonSession& session)
 {
-    const std::optional<QByteArray> ids = onX(
-        session, QStringLiteral("xdotool"),
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-         QStringLiteral("^Veltrisa$")});
+    const std::optional<QByteArray> ids =
+        onX(session, QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^Veltrisa$")});
     if (!ids || ids->trimmed().isEmpty())
         return std::nullopt;
     return QString::fromLatin1(ids->trimmed().split('\n').first());

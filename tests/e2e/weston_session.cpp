@@ -30,13 +30,12 @@ WestonSession::WestonSession()
     if (!runtime_.isValid())
         throw std::runtime_error("no runtime folder for weston");
     QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    weston_.emplace(QStringLiteral("weston"),
-                    QStringList{QStringLiteral("--backend=headless-backend.so"),
-                                QStringLiteral("--xwayland"),
-                                QStringLiteral("--socket=") + waylandDisplay(),
-                                QStringLiteral("--idle-time=0"),
-                                QStringLiteral("--log=") + logFile()},
-                    sessionEnvironment(runtime_.path()), ChildProcess::Ending::Terminate);
+    weston_.emplace(
+        QStringLiteral("weston"),
+        QStringList{QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--xwayland"),
+                    QStringLiteral("--socket=") + waylandDisplay(), QStringLiteral("--idle-time=0"),
+                    QStringLiteral("--log=") + logFile()},
+        sessionEnvironment(runtime_.path()), ChildProcess::Ending::Terminate);
     if (!waitFor([this] { return !(xDisplay_ = readXDisplay()).isEmpty(); }, kStartTimeout))
         throw std::runtime_error("weston did not start XWayland's display");
 }

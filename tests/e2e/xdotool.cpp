@@ -124,8 +124,7 @@ Xdotool::Result Xdotool::run(const QStringList& arguments) const
     process.setProcessEnvironment(utf8Environment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start("xdotool", arguments);
-    if (!process.waitForFinished(kCommandTimeoutMs) ||
-        process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(kCommandTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
         throw std::runtime_error("xdotool " + arguments.join(' ').toStdString() +
                                  " did not finish: " + process.errorString().toStdString());
     return {process.exitCode(), process.readAllStandardOutput()};

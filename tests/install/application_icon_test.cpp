@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "application_icon.h"
+#include "mainwin/application_icon.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "start_checks.h"
+#include "app/start_checks.h"
 
 // Every machine that runs the tests has fonts-ipafont-gothic installed: there
 // the check must not warn. (Its other answer needs a process of its own with

@@ -1,4 +1,4 @@
-#include "body_sweep.h"
+#include "sim/body_sweep.h"
 
 #include <cmath>
 #include <string>
@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "mass_colour.h"
 #include "recording_canvas.h"
+#include "sim/mass_colour.h"
 
 namespace {
 
-constexpr Extent kWindow{800, 600};
+constexpr sim::Extent kWindow{800, 600};
 
 struct Body {
     int slot;
-    Mass m;
+    sim::Mass m;
     double x, y, vx, vy;
 };
 
@@ -27,7 +27,7 @@ struct SweepCase {
     friend void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 };
 
-void place(BodyTable& t, const Body& b)
+void place(sim::BodyTable& t, const Body& b)
 {
     t.m[b.slot] = b.m;
     t.mx[b.slot] = b.x;
@@ -38,9 +38,12 @@ void place(BodyTable& t, const Body& b)
 
 class Sweep : public ::testing::Test {
 protected:
-    void sweep() { sweepBodies(table, {100, kWindow, canvas, [this] { ++relists; }}); }
+    void sweep()
+    {
+        sim::sweepBodies(table, {100, kWindow, canvas, [this] { ++relists; }});
+    }
 
-    BodyTable table;
+    sim::BodyTable table;
     RecordingCanvas canvas;
     int relists = 0;
 };
@@ -53,7 +56,7 @@ TEST_P(SweepCases, OneSweepGivesTheExpectedTable)
         place(table, b);
     sweep();
 
-    std::vector<bool> listed(kSlotCount, false);
+    std::vector<bool> listed(sim::kSlotCount, false);
     for (const Body& b : GetParam().after) {
         SCOPED_TRACE("slot " + std::to_string(b.slot));
         listed[b.slot] = true;
@@ -63,7 +66,7 @@ TEST_P(SweepCases, OneSweepGivesTheExpectedTable)
         EXPECT_DOUBLE_EQ(table.vx[b.slot], b.vx);
         EXPECT_DOUBLE_EQ(table.vy[b.slot], b.vy);
     }
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         if (!listed[k]) {
             EXPECT_EQ(table.m[k], 0) << "slot " << k;
         }
@@ -76,10 +79,11 @@ TEST_P(SweepCases, OneSweepGivesTheExpectedTable)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SweepCases,
     ::testing::Values(
-        SweepCase{"TenApartPull",
-                  {{1, 1, 100, 100, -5, 0}, {2, 1, 110, 100, 5, 0}},
-                  {{1, 1, 96, 100, -4, 0}, {2, 1, 110 + (5 - 100.0 / 196), 100, 5 - 100.0 / 196, 0}},
-                  0},
+        SweepCase{
+            "TenApartPull",
+            {{1, 1, 100, 100, -5, 0}, {2, 1, 110, 100, 5, 0}},
+            {{1, 1, 96, 100, -4, 0}, {2, 1, 110 + (5 - 100.0 / 196), 100, 5 - 100.0 / 196, 0}},
+            0},
         SweepCase{"JustUnderTenMergesIntoTheSlotWhoseTurnItIs",
                   {{1, 1, 100, 100, 0, 0}, {2, 1, 109.99, 100, 0, 0}},
                   {{1, 2, 100, 100, 0, 0}, {2, 0, 109.99, 100, 0, 0}},
@@ -96,22 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, 100, 100, 100, 0, 0}, {2, 1, 105, 100, -2, 0}},
                   {{1, 101, 100 + -2.0 / 101, 100, -2.0 / 101, 0}, {2, 0, 105, 100, -2, 0}},
                   1},
-        SweepCase{"LoneBodyMovesStraight",
-                  {{5, 1, 400, 300, 4, -3}},
-                  {{5, 1, 404, 297, 4, -3}},
-                  0},
+        SweepCase{"LoneBodyMovesStraight", {{5, 1, 400, 300, 4, -3}}, {{5, 1, 404, 297, 4, -3}}, 0},
         SweepCase{"LeavingTheRightEdgeRemovesTheBodyButKeepsItsValues",
                   {{5, 1, 798, 300, 4, 0}},
                   {{5, 0, 802, 300, 4, 0}},
                   1},
-        SweepCase{"LeavingTheTopEdgeRemoves",
-                  {{5, 1, 10, 1, 0, -2}},
-                  {{5, 0, 10, -1, 0, -2}},
-                  1},
-        SweepCase{"ExactlyOnTheRightEdgeStays",
-                  {{4, 1, 796, 100, 4, 0}},
-                  {{4, 1, 800, 100, 4, 0}},
-                  0},
+        SweepCase{"LeavingTheTopEdgeRemoves", {{5, 1, 10, 1, 0, -2}}, {{5, 0, 10, -1, 0, -2}}, 1},
+        SweepCase{
+            "ExactlyOnTheRightEdgeStays", {{4, 1, 796, 100, 4, 0}}, {{4, 1, 800, 100, 4, 0}}, 0},
         SweepCase{"ExactlyOnTheLeftAndBottomEdgesStays",
                   {{9, 1, 4, 597, -4, 3}},
                   {{9, 1, 0, 600, -4, 3}},
@@ -173,7 +169,8 @@ TEST_F(Sweep, ErasesMovesAndDrawsInTheMassColourAfterMerges)
     sweep();
 
     using P = RecordingCanvas::Point;
-    std::vector<P> expected{{103, 100, kBlack}, {100, 100, kBlack}, {100, 100, massColour(30)}};
+    std::vector<P> expected{
+        {103, 100, sim::kBlack}, {100, 100, sim::kBlack}, {100, 100, sim::massColour(30)}};
     EXPECT_EQ(canvas.points, expected);
     EXPECT_TRUE(canvas.lines.empty());
 }
@@ -184,7 +181,7 @@ TEST_F(Sweep, ALeavingBodyIsErasedAndNotDrawnAgain)
     sweep();
 
     using P = RecordingCanvas::Point;
-    EXPECT_EQ(canvas.points, (std::vector<P>{{799, 100, kBlack}}));
+    EXPECT_EQ(canvas.points, (std::vector<P>{{799, 100, sim::kBlack}}));
 }
 
 TEST_F(Sweep, SlotZeroIsNeverTouched)

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "body_sweep.h"
-#include "launch_gesture.h"
-#include "mass_sort.h"
 #include "place_body.h"
-#include "recentring.h"
-#include "start_scene.h"
+#include "sim/body_sweep.h"
+#include "sim/launch_gesture.h"
+#include "sim/mass_sort.h"
+#include "sim/recentring.h"
+#include "sim/start_scene.h"
 #include "sweep_audit.h"
 
 // One fixed run of the core, pinned bit for bit: the start-up scene with a
@@ -30,7 +30,7 @@
 // build and a build for a processor with FMA give the same bits.
 namespace {
 
-constexpr Extent kWindow{7695, 7785};
+constexpr sim::Extent kWindow{7695, 7785};
 constexpr double kG = 100;
 constexpr int kTicks = 1000;
 constexpr int kTicksPerRecentring = 100;
@@ -38,23 +38,23 @@ constexpr int kLaunchPressTick = 150;
 constexpr int kLaunchReleaseTick = 160;
 constexpr int kSortTick = 300;
 
-void addBodies(BodyTable& t)
+void addBodies(sim::BodyTable& t)
 {
     place(t, 3, 30, 1000, 1000, 0.5, 0.25);  // absorbs slot 4 in the first tick
     place(t, 4, 5, 1005, 1003, -1, 0);
     place(t, 5, 7, 6000, 2000, 1, 0);  // meets slot 6 later
     place(t, 6, 12, 6300, 2000, -1, 0.125);
-    place(t, 7, 3, 7600, 4000, 2, 0);  // leaves through the right edge
+    place(t, 7, 3, 7600, 4000, 2, 0);     // leaves through the right edge
     place(t, 8, 2, 3000, 6500, 0, -1.5);  // takes in a light body late in the run
 }
 
 // The line drawn for each slot that is not all zeros; a slot left out is
 // all zeros.
-std::string describe(const BodyTable& t, long massChanges)
+std::string describe(const sim::BodyTable& t, long massChanges)
 {
     std::ostringstream out;
     out << std::hexfloat << "mass list rewritten " << massChanges << " times\n";
-    for (int k = 0; k < kSlotCount; ++k) {
+    for (int k = 0; k < sim::kSlotCount; ++k) {
         if (t.m[k] == 0 && t.mx[k] == 0 && t.my[k] == 0 && t.vx[k] == 0 && t.vy[k] == 0)
             continue;
         out << k << ": " << t.m[k] << ' ' << t.mx[k] << ' ' << t.my[k] << ' ' << t.vx[k] << ' '
@@ -65,13 +65,13 @@ std::string describe(const BodyTable& t, long massChanges)
 
 std::string runGolden()
 {
-    BodyTable table;
+    sim::BodyTable table;
     NullCanvas canvas;
-    LaunchGesture gesture;
+    sim::LaunchGesture gesture;
     long massChanges = 0;
-    SweepContext context{kG, kWindow, canvas, [&] { ++massChanges; }};
+    sim::SweepContext context{kG, kWindow, canvas, [&] { ++massChanges; }};
 
-    buildStartScene(table, kWindow, kG);
+    sim::buildStartScene(table, kWindow, kG);
     addBodies(table);
     for (int tick = 1; tick <= kTicks; ++tick) {
         if (tick == kLaunchPressTick) {
@@ -82,10 +82,10 @@ std::string runGolden()
             gesture.release(table, 2150, 5950, canvas);
         gesture.refreshBand(canvas);
         if (tick % kTicksPerRecentring == 0)
-            recentre(table, kWindow, canvas);
+            sim::recentre(table, kWindow, canvas);
         if (tick == kSortTick)
-            sortByMass(table);
-        sweepBodies(table, context);
+            sim::sortByMass(table);
+        sim::sweepBodies(table, context);
     }
     return describe(table, massChanges);
 }

@@ -1,4 +1,4 @@
-#include "launch_gesture.h"
+#include "sim/launch_gesture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ using Line = RecordingCanvas::Line;
 
 class Launch : public ::testing::Test {
 protected:
-    LaunchGesture gesture;
-    BodyTable table;
+    sim::LaunchGesture gesture;
+    sim::BodyTable table;
     RecordingCanvas canvas;
 };
 
@@ -43,9 +43,9 @@ TEST_F(Launch, GoesIntoTheFirstEmptySlot)
 
 TEST_F(Launch, WithEverySlotTakenNothingIsLaunchedButLaunchModeEnds)
 {
-    for (int k = kFirstSlot; k <= kLastSlot; ++k)
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
         table.m[k] = 2;
-    BodyTable before = table;
+    sim::BodyTable before = table;
     gesture.press(10, 10, canvas);
     gesture.release(table, 50, 50, canvas);
 
@@ -60,7 +60,7 @@ TEST_F(Launch, ReleaseOutsideLaunchModeOnlyErasesTheBand)
     gesture.release(table, 50, 50, canvas);
 
     EXPECT_EQ(table.m[1], 0);
-    EXPECT_EQ(canvas.lines, (std::vector<Line>{{0, 0, 0, 0, kBlack}}));
+    EXPECT_EQ(canvas.lines, (std::vector<Line>{{0, 0, 0, 0, sim::kBlack}}));
 }
 
 TEST_F(Launch, ASecondPressMovesTheDragStart)
@@ -85,7 +85,7 @@ TEST_F(Launch, OnlyAPressDuringADragErasesTheBandDrawnToTheOldStart)
 
     gesture.press(300, 400, canvas);
 
-    EXPECT_EQ(canvas.lines, (std::vector<Line>{{150, 120, 100, 100, kBlack}}));
+    EXPECT_EQ(canvas.lines, (std::vector<Line>{{150, 120, 100, 100, sim::kBlack}}));
 }
 
 TEST_F(Launch, BandIsRedrawnOnlyInLaunchModeAndTheReleaseErasesTheLastOne)
@@ -103,9 +103,9 @@ TEST_F(Launch, BandIsRedrawnOnlyInLaunchModeAndTheReleaseErasesTheLastOne)
     gesture.release(table, 190, 140, canvas);
 
     std::vector<Line> expected{
-        {0, 0, 100, 100, kBlack},      {150, 120, 100, 100, kWhite},
-        {150, 120, 100, 100, kBlack},  {170, 130, 100, 100, kWhite},
-        {170, 130, 100, 100, kBlack},
+        {0, 0, 100, 100, sim::kBlack},     {150, 120, 100, 100, sim::kWhite},
+        {150, 120, 100, 100, sim::kBlack}, {170, 130, 100, 100, sim::kWhite},
+        {170, 130, 100, 100, sim::kBlack},
     };
     EXPECT_EQ(canvas.lines, expected);
 }
@@ -122,7 +122,8 @@ TEST_F(Launch, ANewDragErasesFromWhereTheLastBandEnded)
     gesture.move(510, 520);
     gesture.refreshBand(canvas);
 
-    std::vector<Line> expected{{150, 120, 500, 500, kBlack}, {510, 520, 500, 500, kWhite}};
+    std::vector<Line> expected{{150, 120, 500, 500, sim::kBlack},
+                               {510, 520, 500, 500, sim::kWhite}};
     EXPECT_EQ(canvas.lines, expected);
 }
 

@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "body_sweep.h"
-#include "mass_colour.h"
-#include "recentring.h"
 #include "recording_canvas.h"
 #include "run_length.h"
+#include "sim/body_sweep.h"
+#include "sim/mass_colour.h"
+#include "sim/recentring.h"
 #include "sweep_audit.h"
 
 namespace {
 
-constexpr Extent kWindow{7695, 7785};
+constexpr sim::Extent kWindow{7695, 7785};
 constexpr double kG = 100;
-constexpr Mass kHeaviest = 1'000'000;
+constexpr sim::Mass kHeaviest = 1'000'000;
 // Recentring at its default interval of 1000 ms comes every 100 ticks.
 constexpr long kTicksPerRecentring = 100;
 // Often enough for the sky to stay crowded: bodies leave within tens of
@@ -31,12 +31,12 @@ public:
     explicit RandomSky(std::uint64_t seed) : rng_(seed) {}
 
     // Puts a new body into every empty slot.
-    void fill(BodyTable& t)
+    void fill(sim::BodyTable& t)
     {
-        for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
             if (t.m[k] != 0)
                 continue;
-            t.m[k] = static_cast<Mass>(std::exp(uniform(0, std::log(kHeaviest))));
+            t.m[k] = static_cast<sim::Mass>(std::exp(uniform(0, std::log(kHeaviest))));
             place(t, k);
             double speed = pick({0.0, 0.1, 2.0, 50.0});
             t.vx[k] = uniform(-speed, speed);
@@ -45,11 +45,11 @@ public:
     }
 
 private:
-    void place(BodyTable& t, int k)
+    void place(sim::BodyTable& t, int k)
     {
         t.mx[k] = uniform(0, kWindow.width);
         t.my[k] = uniform(0, kWindow.height);
-        int j = std::uniform_int_distribution<int>(kFirstSlot, kLastSlot)(rng_);
+        int j = std::uniform_int_distribution<int>(sim::kFirstSlot, sim::kLastSlot)(rng_);
         switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
         case 0:  // on an edge
             t.mx[k] = pick({0.0, kWindow.width});
@@ -86,14 +86,13 @@ private:
 // One tick of the core, checked: each mass event is one merge or one
 // removal, the total drops only by the removed bodies, and afterwards every
 // body is finite and inside the window.
-std::optional<std::string> checkedTick(BodyTable& t, Canvas& canvas)
+std::optional<std::string> checkedTick(sim::BodyTable& t, sim::Canvas& canvas)
 {
-    Mass before = totalMass(t);
+    sim::Mass before = totalMass(t);
     SweepAudit audit(t, kWindow);
-    sweepBodies(t, {.G = kG,
-                    .window = kWindow,
-                    .canvas = canvas,
-                    .massesChanged = [&] { audit.massesChanged(); }});
+    sim::sweepBodies(t, {.G = kG, .window = kWindow, .canvas = canvas, .massesChanged = [&] {
+                             audit.massesChanged();
+                         }});
     if (audit.fault())
         return audit.fault();
     if (totalMass(t) != before - audit.carriedOut()) {
@@ -118,14 +117,14 @@ TEST_P(LongRun, EveryTickKeepsMassesWholeBodiesFiniteAndTheTotalAccountedFor)
     const std::uint64_t seed = GetParam();
     const long ticks = runLength("VELTRISA_LONG_RUN_TICKS", 10'000);
     RandomSky sky(seed);
-    BodyTable t;
+    sim::BodyTable t;
     sky.fill(t);
     NullCanvas canvas;
     for (long tick = 1; tick <= ticks; ++tick) {
         std::optional<std::string> fault = checkedTick(t, canvas);
         if (!fault && tick % kTicksPerRecentring == 0) {
-            Mass before = totalMass(t);
-            recentre(t, kWindow, canvas);
+            sim::Mass before = totalMass(t);
+            sim::recentre(t, kWindow, canvas);
             fault = totalMass(t) == before ? tableFault(t) : "recentring changed a mass";
         }
         if (tick % kTicksPerRefill == 0)
@@ -138,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LongRun, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
 TEST(Extremes, FiftyBodiesAtOnePointMergeIntoSlotOneInOneTick)
 {
-    BodyTable t;
-    Mass total = 0;
+    sim::BodyTable t;
+    sim::Mass total = 0;
     double px = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         t.m[k] = k * 1000;
         t.mx[k] = 3000;
         t.my[k] = 4000;
@@ -152,7 +151,7 @@ TEST(Extremes, FiftyBodiesAtOnePointMergeIntoSlotOneInOneTick)
     NullCanvas canvas;
     ASSERT_EQ(checkedTick(t, canvas), std::nullopt);
     EXPECT_EQ(t.m[1], total);
-    for (int k = 2; k <= kLastSlot; ++k)
+    for (int k = 2; k <= sim::kLastSlot; ++k)
         EXPECT_EQ(t.m[k], 0) << "slot " << k;
     EXPECT_NEAR(t.vx[1], px / static_cast<double>(total), 1e-12) << "momentum is kept";
     EXPECT_DOUBLE_EQ(t.mx[1], 3000 + t.vx[1]);
@@ -162,8 +161,8 @@ TEST(Extremes, FiftyBodiesAtOnePointMergeIntoSlotOneInOneTick)
 // white and merges add exactly.
 TEST(Extremes, MassesPastTwoToTheThirtyFirstMergeExactlyAndAreWhite)
 {
-    const Mass big = (Mass{1} << 31) + 7;
-    BodyTable t;
+    const sim::Mass big = (sim::Mass{1} << 31) + 7;
+    sim::BodyTable t;
     t.m[1] = big;
     t.mx[1] = 3000;
     t.my[1] = 3000;
@@ -173,14 +172,14 @@ TEST(Extremes, MassesPastTwoToTheThirtyFirstMergeExactlyAndAreWhite)
     RecordingCanvas canvas;
     ASSERT_EQ(checkedTick(t, canvas), std::nullopt);
     EXPECT_EQ(t.m[1], 2 * big + 1);
-    EXPECT_EQ(massColour(t.m[1]), kWhite);
+    EXPECT_EQ(sim::massColour(t.m[1]), sim::kWhite);
     ASSERT_FALSE(canvas.points.empty());
-    EXPECT_EQ(canvas.points.back().colour, kWhite);
+    EXPECT_EQ(canvas.points.back().colour, sim::kWhite);
 }
 
 TEST(Extremes, ABodyCarriedFarOutsideByRecentringGoesAtTheNextTick)
 {
-    BodyTable t;
+    sim::BodyTable t;
     // Nearly all the mass sits far beyond the right edge, so recentring
     // pulls the whole system far to the left.
     t.m[1] = 1'000'000;
@@ -190,7 +189,7 @@ TEST(Extremes, ABodyCarriedFarOutsideByRecentringGoesAtTheNextTick)
     t.mx[2] = 4000;
     t.my[2] = 4000;
     NullCanvas canvas;
-    recentre(t, kWindow, canvas);
+    sim::recentre(t, kWindow, canvas);
     ASSERT_LT(t.mx[2], -1e8);
     ASSERT_EQ(tableFault(t), std::nullopt);
     ASSERT_EQ(checkedTick(t, canvas), std::nullopt);

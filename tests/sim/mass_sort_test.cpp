@@ -1,4 +1,4 @@
-#include "mass_sort.h"
+#include "sim/mass_sort.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,10 +10,10 @@ namespace {
 
 // Each slot gets a position and velocity that name it, so that a test can
 // tell where every slot's contents went.
-BodyTable tableOfMasses(const std::vector<Mass>& masses)
+sim::BodyTable tableOfMasses(const std::vector<sim::Mass>& masses)
 {
-    BodyTable t;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    sim::BodyTable t;
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         t.m[k] = k <= static_cast<int>(masses.size()) ? masses[k - 1] : 0;
         t.mx[k] = 100.0 * k;
         t.my[k] = 200.0 * k;
@@ -24,20 +24,20 @@ BodyTable tableOfMasses(const std::vector<Mass>& masses)
 }
 
 // Which original slot each slot 1.. now holds, read off its marker position.
-std::vector<int> origins(const BodyTable& t, int count)
+std::vector<int> origins(const sim::BodyTable& t, int count)
 {
     std::vector<int> from;
-    for (int k = kFirstSlot; k <= count; ++k)
+    for (int k = sim::kFirstSlot; k <= count; ++k)
         from.push_back(static_cast<int>(t.mx[k] / 100));
     return from;
 }
 
-using Body = std::tuple<Mass, double, double, double, double>;
+using Body = std::tuple<sim::Mass, double, double, double, double>;
 
-std::vector<Body> bodies(const BodyTable& t)
+std::vector<Body> bodies(const sim::BodyTable& t)
 {
     std::vector<Body> all;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k)
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
         all.emplace_back(t.m[k], t.mx[k], t.my[k], t.vx[k], t.vy[k]);
     std::sort(all.begin(), all.end());
     return all;
@@ -45,7 +45,7 @@ std::vector<Body> bodies(const BodyTable& t)
 
 struct SortCase {
     const char* name;
-    std::vector<Mass> masses;
+    std::vector<sim::Mass> masses;
     std::vector<int> origins;  // of slots 1 .. origins.size() after the sort
 };
 
@@ -53,9 +53,9 @@ class MassSort : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(MassSort, MovesWholeSlotsHeaviestFirst)
 {
-    BodyTable t = tableOfMasses(GetParam().masses);
-    BodyTable before = t;
-    sortByMass(t);
+    sim::BodyTable t = tableOfMasses(GetParam().masses);
+    sim::BodyTable before = t;
+    sim::sortByMass(t);
 
     EXPECT_EQ(origins(t, static_cast<int>(GetParam().origins.size())), GetParam().origins);
     EXPECT_EQ(bodies(t), bodies(before)) << "every body keeps its values";
@@ -64,10 +64,11 @@ TEST_P(MassSort, MovesWholeSlotsHeaviestFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MassSort,
-    ::testing::Values(SortCase{"EmptyTableUnchanged", {}, {1, 2, 3, 4, 5}},
-                      SortCase{"SortedTableUnchangedEvenAmongEquals", {9, 5, 5, 2, 2, 1}, {1, 2, 3, 4, 5, 6}},
-                      SortCase{"EmptySlotContentsMoveToo", {0, 5, 0, 7}, {4, 2, 3, 1}},
-                      SortCase{"EqualMassesMaySwap", {1, 1, 5}, {3, 2, 1}}),
+    ::testing::Values(
+        SortCase{"EmptyTableUnchanged", {}, {1, 2, 3, 4, 5}},
+        SortCase{"SortedTableUnchangedEvenAmongEquals", {9, 5, 5, 2, 2, 1}, {1, 2, 3, 4, 5, 6}},
+        SortCase{"EmptySlotContentsMoveToo", {0, 5, 0, 7}, {4, 2, 3, 1}},
+        SortCase{"EqualMassesMaySwap", {1, 1, 5}, {3, 2, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

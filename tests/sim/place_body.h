@@ -1,9 +1,9 @@
 #pragma once
 
-#include "body_table.h"
+#include "sim/body_table.h"
 
 // Puts a body into slot k of a table, for tests that lay out a scene.
-inline void place(BodyTable& t, int k, Mass m, double x, double y, double vx, double vy)
+inline void place(sim::BodyTable& t, int k, sim::Mass m, double x, double y, double vx, double vy)
 {
     t.m[k] = m;
     t.mx[k] = x;

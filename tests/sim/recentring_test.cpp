@@ -1,25 +1,25 @@
-#include "recentring.h"
+#include "sim/recentring.h"
 
 #include <gtest/gtest.h>
 
-#include "body_sweep.h"
-#include "mass_colour.h"
 #include "place_body.h"
 #include "recording_canvas.h"
+#include "sim/body_sweep.h"
+#include "sim/mass_colour.h"
 
 namespace {
 
-constexpr Extent kWindow{800, 600};
+constexpr sim::Extent kWindow{800, 600};
 
 TEST(Recentring, MovesTheCentreOfGravityToTheWindowCentreAndStopsIt)
 {
-    BodyTable t;
+    sim::BodyTable t;
     RecordingCanvas canvas;
     place(t, 1, 3, 100, 100, 2, 0);
     place(t, 4, 1, 500, 100, -2, 4);
     place(t, 2, 0, 50, 60, 7, 8);  // empty: stale values stay as they are
 
-    GravityOffset offset = recentre(t, kWindow, canvas);
+    sim::GravityOffset offset = sim::recentre(t, kWindow, canvas);
 
     EXPECT_DOUBLE_EQ(offset.gx, -200);
     EXPECT_DOUBLE_EQ(offset.gy, -200);
@@ -36,18 +36,20 @@ TEST(Recentring, MovesTheCentreOfGravityToTheWindowCentreAndStopsIt)
     EXPECT_EQ(t.m[1], 3);
 
     using P = RecordingCanvas::Point;
-    std::vector<P> expected{{100, 100, kBlack}, {300, 300, massColour(3)},
-                            {500, 100, kBlack}, {700, 300, massColour(1)}};
+    std::vector<P> expected{{100, 100, sim::kBlack},
+                            {300, 300, sim::massColour(3)},
+                            {500, 100, sim::kBlack},
+                            {700, 300, sim::massColour(1)}};
     EXPECT_EQ(canvas.points, expected);
 }
 
 TEST(Recentring, ASingleBodyGoesToTheCentreAndComesToRest)
 {
-    BodyTable t;
+    sim::BodyTable t;
     RecordingCanvas canvas;
     place(t, 7, 5, 10, 20, 3, -4);
 
-    recentre(t, kWindow, canvas);
+    sim::recentre(t, kWindow, canvas);
 
     EXPECT_DOUBLE_EQ(t.mx[7], 400);
     EXPECT_DOUBLE_EQ(t.my[7], 300);
@@ -57,16 +59,16 @@ TEST(Recentring, ASingleBodyGoesToTheCentreAndComesToRest)
 
 TEST(Recentring, ABodyTheShiftCarriesOutOfTheWindowGoesAtTheNextTick)
 {
-    BodyTable t;
+    sim::BodyTable t;
     RecordingCanvas canvas;
     place(t, 1, 9, 100, 300, 0, 0);
     place(t, 2, 1, 790, 300, 0, 0);
 
-    recentre(t, kWindow, canvas);
+    sim::recentre(t, kWindow, canvas);
     ASSERT_GT(t.mx[2], kWindow.width);
     int relists = 0;
-    sweepBodies(t, {.G = 100, .window = kWindow, .canvas = canvas,
-                    .massesChanged = [&] { ++relists; }});
+    sim::sweepBodies(
+        t, {.G = 100, .window = kWindow, .canvas = canvas, .massesChanged = [&] { ++relists; }});
 
     EXPECT_EQ(t.m[2], 0);
     EXPECT_EQ(t.m[1], 9);
@@ -75,11 +77,11 @@ TEST(Recentring, ABodyTheShiftCarriesOutOfTheWindowGoesAtTheNextTick)
 
 TEST(Recentring, AnEmptyTableIsLeftAloneAndNothingIsDrawn)
 {
-    BodyTable t;
+    sim::BodyTable t;
     RecordingCanvas canvas;
     place(t, 3, 0, 10, 20, 3, -4);
 
-    GravityOffset offset = recentre(t, kWindow, canvas);
+    sim::GravityOffset offset = sim::recentre(t, kWindow, canvas);
 
     EXPECT_EQ(offset.gx, 0);
     EXPECT_EQ(offset.gy, 0);

@@ -1,4 +1,4 @@
-#include "start_scene.h"
+#include "sim/start_scene.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@ namespace {
 
 TEST(StartScene, HeavyBodyAtTheWindowCentreLightOneOnACircularOrbitAbove)
 {
-    BodyTable t;
-    buildStartScene(t, Extent{600, 800}, 100);
+    sim::BodyTable t;
+    sim::buildStartScene(t, sim::Extent{600, 800}, 100);
 
     EXPECT_EQ(t.m[1], 100);
     EXPECT_EQ(t.mx[1], 300);
@@ -23,7 +23,7 @@ TEST(StartScene, HeavyBodyAtTheWindowCentreLightOneOnACircularOrbitAbove)
     EXPECT_DOUBLE_EQ(t.vx[2], -std::sqrt(50.0));
     EXPECT_EQ(t.vy[2], 0);
 
-    for (int k = 3; k <= kLastSlot; ++k)
+    for (int k = 3; k <= sim::kLastSlot; ++k)
         EXPECT_EQ(t.m[k], 0) << "slot " << k;
 }
 

@@ -7,22 +7,22 @@
 
 namespace {
 
-bool outside(double x, double y, Extent window)
+bool outside(double x, double y, sim::Extent window)
 {
     return !(x >= 0 && y >= 0 && x <= window.width && y <= window.height);
 }
 
-std::string describeSlot(const BodyTable& t, int k)
+std::string describeSlot(const sim::BodyTable& t, int k)
 {
     std::ostringstream out;
-    out << "slot " << k << " (m " << t.m[k] << ", at " << t.mx[k] << ", " << t.my[k]
-        << ", moving " << t.vx[k] << ", " << t.vy[k] << ")";
+    out << "slot " << k << " (m " << t.m[k] << ", at " << t.mx[k] << ", " << t.my[k] << ", moving "
+        << t.vx[k] << ", " << t.vy[k] << ")";
     return out.str();
 }
 
 }  // namespace
 
-SweepAudit::SweepAudit(const BodyTable& table, Extent window)
+SweepAudit::SweepAudit(const sim::BodyTable& table, sim::Extent window)
     : table_(table), window_(window), last_(table.m)
 {
 }
@@ -31,7 +31,7 @@ void SweepAudit::massesChanged()
 {
     ++events_;
     std::vector<int> changed;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         if (table_.m[k] != last_[k])
             changed.push_back(k);
     }
@@ -64,27 +64,27 @@ bool SweepAudit::isRemoval(int emptied) const
            outside(table_.mx[emptied], table_.my[emptied], window_);
 }
 
-Mass totalMass(const BodyTable& table)
+sim::Mass totalMass(const sim::BodyTable& table)
 {
-    return std::accumulate(table.m.begin() + kFirstSlot, table.m.end(), Mass{0});
+    return std::accumulate(table.m.begin() + sim::kFirstSlot, table.m.end(), sim::Mass{0});
 }
 
-std::optional<std::string> tableFault(const BodyTable& t)
+std::optional<std::string> tableFault(const sim::BodyTable& t)
 {
-    for (int k = 0; k <= kLastSlot; ++k) {
+    for (int k = 0; k <= sim::kLastSlot; ++k) {
         if (t.m[k] < 0)
             return "negative mass in " + describeSlot(t, k);
-        bool finite = std::isfinite(t.mx[k]) && std::isfinite(t.my[k]) &&
-                      std::isfinite(t.vx[k]) && std::isfinite(t.vy[k]);
+        bool finite = std::isfinite(t.mx[k]) && std::isfinite(t.my[k]) && std::isfinite(t.vx[k]) &&
+                      std::isfinite(t.vy[k]);
         if (t.m[k] > 0 && !finite)
             return "a position or velocity that is not finite in " + describeSlot(t, k);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> outsideFault(const BodyTable& t, Extent window)
+std::optional<std::string> outsideFault(const sim::BodyTable& t, sim::Extent window)
 {
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         if (t.m[k] > 0 && outside(t.mx[k], t.my[k], window))
             return "a body outside the window after a tick: " + describeSlot(t, k);
     }

@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "body_table.h"
-#include "canvas.h"
-#include "extent.h"
+#include "sim/body_table.h"
+#include "sim/canvas.h"
+#include "sim/extent.h"
 
 // Draws nothing; for runs that only look at the table.
-class NullCanvas : public Canvas {
+class NullCanvas : public sim::Canvas {
 public:
-    void point(double, double, Rgb) override {}
-    void line(double, double, double, double, Rgb) override {}
+    void point(double, double, sim::Rgb) override {}
+    void line(double, double, double, double, sim::Rgb) override {}
 };
 
 // Watches one sweep through its massesChanged callback, which the sweep calls
@@ -22,13 +22,13 @@ public:
 // takes its mass out of the sky.
 class SweepAudit {
 public:
-    SweepAudit(const BodyTable& table, Extent window);
+    SweepAudit(const sim::BodyTable& table, sim::Extent window);
 
     void massesChanged();
 
     int events() const { return events_; }
     // The mass of every body removed so far.
-    Mass carriedOut() const { return carriedOut_; }
+    sim::Mass carriedOut() const { return carriedOut_; }
     // The first event that was neither a merge nor a removal.
     const std::optional<std::string>& fault() const { return fault_; }
 
@@ -36,21 +36,21 @@ private:
     bool isMerge(int emptied, int other) const;
     bool isRemoval(int emptied) const;
 
-    const BodyTable& table_;
-    Extent window_;
-    std::array<Mass, kSlotCount> last_;
+    const sim::BodyTable& table_;
+    sim::Extent window_;
+    std::array<sim::Mass, sim::kSlotCount> last_;
     int events_ = 0;
-    Mass carriedOut_ = 0;
+    sim::Mass carriedOut_ = 0;
     std::optional<std::string> fault_;
 };
 
 // Sum of the masses of slots 1 to 50.
-Mass totalMass(const BodyTable& table);
+sim::Mass totalMass(const sim::BodyTable& table);
 
 // What is wrong with the table between two steps: a negative mass in any
 // slot, or a body (mass above 0) with a position or velocity that is not a
 // finite number. Nothing when all is well.
-std::optional<std::string> tableFault(const BodyTable& table);
+std::optional<std::string> tableFault(const sim::BodyTable& table);
 
 // A live body outside the window, which no sweep leaves behind.
-std::optional<std::string> outsideFault(const BodyTable& table, Extent window);
+std::optional<std::string> outsideFault(const sim::BodyTable& table, sim::Extent window);

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "outcome_notice.h"
-#include "velocity_dial.h"
-#include "picture_box.h"
+#include "a11y/outcome_notice.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
+#include "winsys/picture_box.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "fake_main.h"
-#include "form1.h"
-#include "form2.h"
-#include "picture_box.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
-constexpr Mass kTwoToTheThirtyFirst = Mass{1} << 31;
+constexpr sim::Mass kTwoToTheThirtyFirst = sim::Mass{1} << 31;
 
 // A body one click short of 2^31, the first mass a 32-bit number cannot
 // hold, selected on the panel.
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         main.panel = &panel;
-        for (int k = kFirstSlot; k <= kLastSlot; ++k)
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
             panel.controls().List1->addItem("0");
         panel.deleteQuestion = [this](const QString&) {
             ++questions;
@@ -32,7 +32,7 @@ protected:
     QRgb minimapAt(double x, double y)
     {
         return panel.controls().Picture1->drawing().pixel(static_cast<int>(x * 2295 / 7695 / 15),
-                                               static_cast<int>(y * 2175 / 7785 / 15));
+                                                          static_cast<int>(y * 2175 / 7785 / 15));
     }
 
     FakeMain main;
@@ -81,17 +81,17 @@ TEST(Crowd, FiftyBodiesAtOnePointMergeIntoSlotOneInOneTick)
     ASSERT_EQ(main.getm(2), 0);
     const double x = main.getmx(1);
     const double y = main.getmy(1);
-    for (int n = 0; n < kLastSlot - 1; ++n) {
+    for (int n = 0; n < sim::kLastSlot - 1; ++n) {
         main.Form_MouseDown(Qt::LeftButton, {}, x, y);
         main.Form_MouseUp(Qt::LeftButton, {}, x, y);
     }
-    ASSERT_EQ(main.getm(kLastSlot), 1);
+    ASSERT_EQ(main.getm(sim::kLastSlot), 1);
 
     main.Timer1_Timer();
 
-    EXPECT_EQ(main.getm(1), 100 + kLastSlot - 1);
+    EXPECT_EQ(main.getm(1), 100 + sim::kLastSlot - 1);
     EXPECT_EQ(panel.controls().List1->item(0)->text(), "149");
-    for (int k = 2; k <= kLastSlot; ++k) {
+    for (int k = 2; k <= sim::kLastSlot; ++k) {
         EXPECT_EQ(main.getm(k), 0) << "slot " << k;
         EXPECT_EQ(panel.controls().List1->item(k - 1)->text(), "0") << "row " << k - 1;
     }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "form2.h"
-#include "main_window_link.h"
+#include "panel/form2.h"
+#include "panel/main_window_link.h"
 #include "recording_canvas.h"
-#include "ui_timer.h"
+#include "winsys/ui_timer.h"
 
 // Stands in for the main window, so that each panel test sets the body table
 // it needs without running the simulation.
 class FakeMain : public MainWindowLink {
 public:
-    Mass getm(int i) const override { return table.m[i]; }
+    sim::Mass getm(int i) const override { return table.m[i]; }
     double getmx(int i) const override { return table.mx[i]; }
     double getmy(int i) const override { return table.my[i]; }
     double getvx(int i) const override { return table.vx[i]; }
@@ -19,11 +19,11 @@ public:
     void letvy(int i) override { table.vy[i] = panel->getvy(i); }
     void sort_mass() override {}
     void setmenu() override {}
-    Extent outerSize() const override { return {7695, 7785}; }
-    Canvas& canvas() override { return drawn; }
-    UiTimer& Timer2() override { return timer2; }
+    sim::Extent outerSize() const override { return {7695, 7785}; }
+    sim::Canvas& canvas() override { return drawn; }
+    void setRecentringInterval(int milliseconds) override { timer2.setInterval(milliseconds); }
 
-    void place(int k, Mass m, double x, double y, double vx, double vy)
+    void place(int k, sim::Mass m, double x, double y, double vx, double vy)
     {
         table.m[k] = m;
         table.mx[k] = x;
@@ -32,7 +32,7 @@ public:
         table.vy[k] = vy;
     }
 
-    BodyTable table;
+    sim::BodyTable table;
     UiTimer timer2{1000, Qt::PreciseTimer, TimerMode::Manual, [] {}};
     RecordingCanvas drawn;
     Form2* panel = nullptr;

@@ -1,12 +1,12 @@
-#include "form1.h"
+#include "mainwin/form1.h"
 
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include "form2.h"
-#include "mass_colour.h"
+#include "panel/form2.h"
+#include "sim/mass_colour.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ QList<QPoint> pixelsOf(const QImage& image, QRgb colour)
     return found;
 }
 
-QRgb toQRgb(Rgb c)
+QRgb toQRgb(sim::Rgb c)
 {
     return qRgb(c.r, c.g, c.b);
 }
@@ -98,19 +98,19 @@ TEST_F(Form1Mouse, ARightPressDuringADragOpensThePanelAndItsReleaseLaunches)
 
 TEST_F(Form1Mouse, WithAllFiftySlotsTakenADragCreatesNothing)
 {
-    for (int k = 3; k <= kLastSlot; ++k) {
+    for (int k = 3; k <= sim::kLastSlot; ++k) {
         f.Form_MouseDown(Qt::LeftButton, {}, 100.0 * k, 100);
         f.Form_MouseUp(Qt::LeftButton, {}, 100.0 * k, 100);
     }
-    ASSERT_EQ(f.getm(kLastSlot), 1);
-    double lastX = f.getmx(kLastSlot);
+    ASSERT_EQ(f.getm(sim::kLastSlot), 1);
+    double lastX = f.getmx(sim::kLastSlot);
 
     press(Qt::LeftButton, {10, 10});
     release(Qt::LeftButton, {40, 10});
 
-    for (int k = 3; k <= kLastSlot; ++k)
+    for (int k = 3; k <= sim::kLastSlot; ++k)
         EXPECT_EQ(row(k - 1), "1");
-    EXPECT_EQ(f.getmx(kLastSlot), lastX);
+    EXPECT_EQ(f.getmx(sim::kLastSlot), lastX);
     EXPECT_FALSE(f.gesture().setting);
 }
 
@@ -185,7 +185,7 @@ TEST_F(Form1Mouse, ARightClickAloneStillErasesTheLastBandAndRelists)
     release(Qt::LeftButton, {200, 350});
     QImage before = f.drawing();
     // Whatever lies on the last band's path, the next release draws it black.
-    f.line(3000, 5250, 750, 6000, kWhite);
+    f.line(3000, 5250, 750, 6000, sim::kWhite);
     QImage crossed = f.drawing();
 
     press(Qt::RightButton, {300, 100});
@@ -235,7 +235,7 @@ TEST(Form1Band, ABodyOnTheBandIsDrawnOverIt)
     f.Form_MouseMove(Qt::LeftButton, {}, 2250, 1500);
     f.Timer1_Timer();
 
-    EXPECT_EQ(f.drawing().pixel(100, 100), toQRgb(massColour(1)));
+    EXPECT_EQ(f.drawing().pixel(100, 100), toQRgb(sim::massColour(1)));
     EXPECT_EQ(f.drawing().pixel(120, 100), qRgb(255, 255, 255)) << "the band is there";
 }
 

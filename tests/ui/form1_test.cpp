@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwin/form1.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "form2.h"
-#include "mass_colour.h"
+#include "form2_probe.h"
+
+#include "panel/form2.h"
+#include "sim/mass_colour.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ QColor pixelAtTwips(const Form1& f, double x, double y)
     return f.drawing().pixelColor(static_cast<int>(x / 15), static_cast<int>(y / 15));
 }
 
-QColor toQColor(Rgb c)
+QColor toQColor(sim::Rgb c)
 {
     return QColor(c.r, c.g, c.b);
 }
@@ -33,7 +35,7 @@ QStringList rows(Form1& f)
 QStringList startRows()
 {
     QStringList expected{"100", "1"};
-    for (int k = 3; k <= kLastSlot; ++k)
+    for (int k = 3; k <= sim::kLastSlot; ++k)
         expected << "0";
     return expected;
 }
@@ -57,7 +59,7 @@ TEST(Form1, LoadBuildsTheStartSceneAndListsItWithTheHiddenPanel)
     EXPECT_EQ(f.getmy(1), 7785 / 2.0);
     EXPECT_EQ(f.getmy(2), 7785 / 4.0);
     EXPECT_LT(f.getvx(2), 0);
-    for (int k = 0; k <= kLastSlot; ++k) {
+    for (int k = 0; k <= sim::kLastSlot; ++k) {
         if (k != 1 && k != 2) {
             EXPECT_EQ(f.getm(k), 0) << "slot " << k;
         }
@@ -92,12 +94,12 @@ TEST(Form1, TicksDrawBodiesInTheirColoursAndEraseWhereTheyWere)
 
     f.Timer1_Timer();
     EXPECT_EQ(pixelAtTwips(f, f.getmx(1), f.getmy(1)), QColor(Qt::white));
-    EXPECT_EQ(pixelAtTwips(f, f.getmx(2), f.getmy(2)), toQColor(massColour(1)));
+    EXPECT_EQ(pixelAtTwips(f, f.getmx(2), f.getmy(2)), toQColor(sim::massColour(1)));
 
     for (int tick = 0; tick < 20; ++tick)
         f.Timer1_Timer();
     EXPECT_EQ(pixelAtTwips(f, startX, startY), QColor(Qt::black));
-    EXPECT_EQ(pixelAtTwips(f, f.getmx(2), f.getmy(2)), toQColor(massColour(1)));
+    EXPECT_EQ(pixelAtTwips(f, f.getmx(2), f.getmy(2)), toQColor(sim::massColour(1)));
     EXPECT_EQ(f.drawing().pixelColor(0, 0), QColor(Qt::black));
 }
 
@@ -184,7 +186,7 @@ TEST(Form1, ClosingTheMainWindowEndsTheProgramWithThePanelOpen)
     EXPECT_FALSE(f.panel().isVisible());
     EXPECT_FALSE(f.Timer1().isRunning());
     EXPECT_FALSE(f.Timer2().isRunning());
-    EXPECT_FALSE(f.panel().refreshTimer().isRunning());
+    EXPECT_FALSE(Form2Probe::refreshTimer(f.panel()).isRunning());
 }
 
 TEST(Form1, TheLiveTimerTicksOnItsOwn)
@@ -229,7 +231,7 @@ TEST(Form1Recentring, TheRecentringTimerPutsTheCentreOfGravityAtTheWindowCentreA
     f.Timer2_Timer();
 
     double mass = 0, x = 0, y = 0, px = 0, py = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         double m = static_cast<double>(f.getm(k));
         mass += m;
         x += m * f.getmx(k);

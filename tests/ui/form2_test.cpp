@@ -1,5 +1,5 @@
-#include "form2.h"
-#include "velocity_dial.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "picture_box.h"
+#include "form2_probe.h"
+
+#include "mainwin/form1.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
@@ -40,15 +42,28 @@ protected:
 
     QWidget* control(const QString& name)
     {
-        std::map<QString, QWidget*> byName{
-            {"Picture1", panel.controls().Picture1}, {"List1", panel.controls().List1},       {"Label3", panel.controls().Label3},
-            {"itix", panel.controls().itix},         {"itiy", panel.controls().itiy},         {"Label6", panel.controls().Label6},
-            {"sokx", panel.controls().sokx},         {"soky", panel.controls().soky},         {"Command6", panel.controls().Command6},
-            {"Command2", panel.controls().Command2}, {"Command3", panel.controls().Command3}, {"Picture2", panel.controls().Picture2},
-            {"Command5", panel.controls().Command5}, {"Check1", panel.controls().Check1},     {"Label2", panel.controls().Label2},
-            {"Text1", panel.controls().Text1},       {"Label1", panel.controls().Label1},     {"Command1", panel.controls().Command1},
-            {"Command4(0)", panel.controls().Command4[0]}, {"Command4(1)", panel.controls().Command4[1]},
-            {"Command4(2)", panel.controls().Command4[2]}, {"Label4", panel.controls().Label4}};
+        std::map<QString, QWidget*> byName{{"Picture1", panel.controls().Picture1},
+                                           {"List1", panel.controls().List1},
+                                           {"Label3", panel.controls().Label3},
+                                           {"itix", panel.controls().itix},
+                                           {"itiy", panel.controls().itiy},
+                                           {"Label6", panel.controls().Label6},
+                                           {"sokx", panel.controls().sokx},
+                                           {"soky", panel.controls().soky},
+                                           {"Command6", panel.controls().Command6},
+                                           {"Command2", panel.controls().Command2},
+                                           {"Command3", panel.controls().Command3},
+                                           {"Picture2", panel.controls().Picture2},
+                                           {"Command5", panel.controls().Command5},
+                                           {"Check1", panel.controls().Check1},
+                                           {"Label2", panel.controls().Label2},
+                                           {"Text1", panel.controls().Text1},
+                                           {"Label1", panel.controls().Label1},
+                                           {"Command1", panel.controls().Command1},
+                                           {"Command4(0)", panel.controls().Command4[0]},
+                                           {"Command4(1)", panel.controls().Command4[1]},
+                                           {"Command4(2)", panel.controls().Command4[2]},
+                                           {"Label4", panel.controls().Label4}};
         return byName.at(name);
     }
 };
@@ -106,14 +121,14 @@ TEST_F(Panel, AHiddenWindowWithoutTitleBarButtonsLeftOfTheMainWindow)
 
 TEST_F(Panel, StartsWithRangeOneTheBoxUntickedAndTheIntervalBoxDisabledAndRightAligned)
 {
-    EXPECT_EQ(panel.dialRange(), 1);
-    EXPECT_EQ(panel.gravity(), 100);
+    EXPECT_EQ(Form2Probe::range(panel), 1);
+    EXPECT_EQ(Form2Probe::gravity(panel), 100);
     EXPECT_FALSE(panel.controls().Check1->isChecked());
     EXPECT_TRUE(panel.controls().Text1->alignment() & Qt::AlignRight);
     EXPECT_EQ(panel.controls().List1->count(), 50);
     EXPECT_EQ(panel.controls().List1->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(panel.dialShape().width, 1575);
-    EXPECT_EQ(panel.dialShape().height, 1575);
+    EXPECT_EQ(Form2Probe::disc(panel).width, 1575);
+    EXPECT_EQ(Form2Probe::disc(panel).height, 1575);
 }
 
 class OpenPanel : public Panel {
@@ -138,17 +153,17 @@ TEST_F(OpenPanel, TheCheckBoxEnablesAndDisablesTheIntervalBox)
 TEST_F(OpenPanel, TheRangeButtonsSwitchTheRangeAndThePressedOneIsDisabled)
 {
     click(panel.controls().Command4[1]);
-    EXPECT_EQ(panel.dialRange(), 10);
+    EXPECT_EQ(Form2Probe::range(panel), 10);
     EXPECT_TRUE(panel.controls().Command4[0]->isEnabled());
     EXPECT_FALSE(panel.controls().Command4[1]->isEnabled());
     EXPECT_TRUE(panel.controls().Command4[2]->isEnabled());
 
     click(panel.controls().Command4[2]);
-    EXPECT_EQ(panel.dialRange(), 100);
+    EXPECT_EQ(Form2Probe::range(panel), 100);
     EXPECT_FALSE(panel.controls().Command4[2]->isEnabled());
 
     click(panel.controls().Command4[0]);
-    EXPECT_EQ(panel.dialRange(), 1);
+    EXPECT_EQ(Form2Probe::range(panel), 1);
     EXPECT_FALSE(panel.controls().Command4[0]->isEnabled());
     EXPECT_TRUE(panel.controls().Command4[1]->isEnabled());
     EXPECT_TRUE(panel.controls().Command4[2]->isEnabled());
@@ -204,8 +219,8 @@ TEST_F(OpenPanel, OnlyTheCloseButtonHidesThePanel)
 TEST_F(OpenPanel, MovingOverTheDialRecordsThePositionInTwips)
 {
     QTest::mouseMove(panel.controls().Picture2, QPoint(10, 20));
-    EXPECT_EQ(panel.dialMouse().x(), 150);
-    EXPECT_EQ(panel.dialMouse().y(), 300);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).x(), 150);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).y(), 300);
 }
 
 TEST_F(OpenPanel, TheMainWindowKeepsTakingInputWhileThePanelIsOpen)

@@ -1,4 +1,4 @@
-#include "frame_pacer.h"
+#include "winsys/frame_pacer.h"
 
 #include <vector>
 
@@ -111,7 +111,7 @@ TEST_F(FramePacerTest, EveryChangeReachesTheScreenWithinAFrameAndAtMostOnceAFram
     std::vector<qint64> handOverTimes;
     std::vector<std::pair<QRect, qint64>> waiting;
     for (int tick = 0; tick < 200; ++tick) {
-        nowNs = tick * kTickNs + (tick % 7) * 300'000;   // the timer's jitter
+        nowNs = tick * kTickNs + (tick % 7) * 300'000;  // the timer's jitter
         int before = pacer.handOvers();
         waiting.emplace_back(drawPixelAndOffer({tick % 200, tick % 100}), nowNs);
         if (pacer.handOvers() == before)

@@ -10,13 +10,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "body_sweep.h"
-#include "form1.h"
-#include "form2.h"
-#include "geometry.h"
-#include "interval_text.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/interval_text.h"
+#include "panel/velocity_dial.h"
+#include "sim/body_sweep.h"
+#include "form2_probe.h"
 #include "sweep_audit.h"
-#include "velocity_dial.h"
+#include "winsys/geometry.h"
 
 namespace {
 constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton,
@@ -38,23 +39,40 @@ constexpr std::size_t kRecentKept = 12;
 QString intervalText(int which)
 {
     switch (which) {
-    case 0: return "";
-    case 1: return "abc";
-    case 2: return "-5";
-    case 3: return "0";
-    case 4: return "0.4";
-    case 5: return "nan";
-    case 6: return "inf";
-    case 7: return QString(400, '9');
-    case 8: return QString::fromUtf8("１２３");
-    case 9: return "1e10";
-    case 10: return QString(3000, 'x');
-    case 11: return "1";
-    case 12: return "12.5";
-    case 13: return " 250 ";
-    case 14: return "2147483647";
-    case 15: return "2147483648";
-    default: return "500";
+    case 0:
+        return "";
+    case 1:
+        return "abc";
+    case 2:
+        return "-5";
+    case 3:
+        return "0";
+    case 4:
+        return "0.4";
+    case 5:
+        return "nan";
+    case 6:
+        return "inf";
+    case 7:
+        return QString(400, '9');
+    case 8:
+        return QString::fromUtf8("１２３");
+    case 9:
+        return "1e10";
+    case 10:
+        return QString(3000, 'x');
+    case 11:
+        return "1";
+    case 12:
+        return "12.5";
+    case 13:
+        return " 250 ";
+    case 14:
+        return "2147483647";
+    case 15:
+        return "2147483648";
+    default:
+        return "500";
     }
 }
 constexpr int kIntervalTexts = 17;
@@ -74,10 +92,10 @@ bool endsLaunch(Qt::MouseButton button)
 
 // Where the table differs from the one expected: the first slot that does,
 // with both; nothing when they are the same.
-std::optional<std::string> difference(const BodyTable& expected, const BodyTable& actual,
+std::optional<std::string> difference(const sim::BodyTable& expected, const sim::BodyTable& actual,
                                       const std::string& what)
 {
-    for (int k = 0; k <= kLastSlot; ++k) {
+    for (int k = 0; k <= sim::kLastSlot; ++k) {
         if (expected.m[k] == actual.m[k] && expected.mx[k] == actual.mx[k] &&
             expected.my[k] == actual.my[k] && expected.vx[k] == actual.vx[k] &&
             expected.vy[k] == actual.vy[k])
@@ -100,8 +118,9 @@ FuzzUser::FuzzUser(Form1& main, std::uint64_t seed)
     listed_ = main_.table().m;
     expectedTotal_ = totalMass(main_.table());
     expectedInterval_ = main_.Timer2().interval();
-    usualDeleteQuestion_ = std::exchange(
-        panel_.deleteQuestion, [this](const QString& prompt) { return answerDeleteQuestion(prompt); });
+    usualDeleteQuestion_ = std::exchange(panel_.deleteQuestion, [this](const QString& prompt) {
+        return answerDeleteQuestion(prompt);
+    });
 }
 
 // The panel outlives the user; its question must not call back into it.
@@ -123,26 +142,42 @@ void FuzzUser::act()
     switch (uniform(0, 9)) {
     case 0:
     case 1:
-    case 2: mouseAction(); break;
+    case 2:
+        mouseAction();
+        break;
     case 3:
     case 4:
-    case 5: panelAction(); break;
-    default: timerAction(); break;
+    case 5:
+        panelAction();
+        break;
+    default:
+        timerAction();
+        break;
     }
 }
 
 void FuzzUser::mouseAction()
 {
     switch (chance(kBurstChance) ? 6 : uniform(0, 5)) {
-    case 0: press(uniform(0, 4)); break;
-    case 1: release(uniform(0, 4)); break;
-    case 2: move(); break;
-    case 3: chord(); break;
+    case 0:
+        press(uniform(0, 4));
+        break;
+    case 1:
+        release(uniform(0, 4));
+        break;
+    case 2:
+        move();
+        break;
+    case 3:
+        chord();
+        break;
     case 4:
         press(2);
         release(2);
         break;
-    case 6: launchBurst(); break;
+    case 6:
+        launchBurst();
+        break;
     default:  // a drag
         press(uniform(0, 1));
         move();
@@ -156,7 +191,9 @@ void FuzzUser::panelAction()
 {
     switch (uniform(0, 14)) {
     case 0:
-    case 1: selectRow(); break;
+    case 1:
+        selectRow();
+        break;
     case 2:
         for (int n = chance(0.8) ? 1 : uniform(1, kMostClicks); n > 0 && !report_; --n)
             heavier();
@@ -165,10 +202,16 @@ void FuzzUser::panelAction()
         for (int n = chance(0.8) ? 1 : uniform(1, kMostClicks); n > 0 && !report_; --n)
             lighter();
         break;
-    case 4: sort(); break;
-    case 5: orbit(); break;
+    case 4:
+        sort();
+        break;
+    case 5:
+        orbit();
+        break;
     case 6:
-    case 7: dial(); break;
+    case 7:
+        dial();
+        break;
     case 8: {
         short index = static_cast<short>(uniform(0, 2));
         panel_.Command4_Click(index);
@@ -178,30 +221,45 @@ void FuzzUser::panelAction()
     case 9:
         panel_.controls().Check1->setChecked(!panel_.controls().Check1->isChecked());
         panel_.Check1_Click();
-        check(panel_.controls().Check1->isChecked() ? "tick the check box" : "untick the check box");
+        check(panel_.controls().Check1->isChecked() ? "tick the check box"
+                                                    : "untick the check box");
         break;
-    case 10: typeInterval(); break;
-    case 11: closePanel(); break;
-    case 13: dialKeys(); break;
+    case 10:
+        typeInterval();
+        break;
+    case 11:
+        closePanel();
+        break;
+    case 13:
+        dialKeys();
+        break;
     case 12:
         main_.setmenu();
         relistedFromTable();
         check("setmenu");
         break;
-    default: refresh(); break;
+    default:
+        refresh();
+        break;
     }
 }
 
 void FuzzUser::timerAction()
 {
     switch (uniform(0, 9)) {
-    case 0: recentre(); break;
-    case 1: refresh(); break;
+    case 0:
+        recentre();
+        break;
+    case 1:
+        refresh();
+        break;
     case 2:
         for (int n = uniform(1, 30); n > 0 && !report_; --n)
             tick();
         break;
-    default: tick(); break;
+    default:
+        tick();
+        break;
     }
 }
 
@@ -253,7 +311,7 @@ void FuzzUser::release(int button, double x, double y)
 {
     Qt::MouseButton b = kButtons[button];
     QPointF at(x / kTwipsPerPixel, y / kTwipsPerPixel);
-    BodyTable predicted = main_.table();
+    sim::BodyTable predicted = main_.table();
     NullCanvas canvas;
     if (endsLaunch(b)) {
         gesture_.release(predicted, pixelsToTwips(at.x()), pixelsToTwips(at.y()), canvas);
@@ -310,7 +368,7 @@ void FuzzUser::selectRow()
 {
     int choice = uniform(0, 5);
     std::vector<int> bodies;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         if (main_.table().m[k] > 0)
             bodies.push_back(k);
     }
@@ -319,9 +377,10 @@ void FuzzUser::selectRow()
     } else if (choice == 1 && panel_.selectedSlot() != 0) {
         // the selected row clicked again
     } else if (choice == 2 || bodies.empty()) {
-        panel_.controls().List1->item(uniform(0, kLastSlot - 1))->setSelected(true);
+        panel_.controls().List1->item(uniform(0, sim::kLastSlot - 1))->setSelected(true);
     } else {
-        int slot = bodies[static_cast<std::size_t>(uniform(0, static_cast<int>(bodies.size()) - 1))];
+        int slot =
+            bodies[static_cast<std::size_t>(uniform(0, static_cast<int>(bodies.size()) - 1))];
         panel_.controls().List1->item(slot - 1)->setSelected(true);
     }
     // A pick refreshes the panel, and so does a change of the selection on
@@ -336,7 +395,7 @@ void FuzzUser::selectRow()
 void FuzzUser::heavier()
 {
     int s = panel_.selectedSlot();
-    Mass table = main_.table().m[s];
+    sim::Mass table = main_.table().m[s];
     panel_.Command2_Click();
     if (mirror_[s] != 0) {
         mirror_[s] += 1;
@@ -352,8 +411,8 @@ void FuzzUser::heavier()
 void FuzzUser::lighter()
 {
     int s = panel_.selectedSlot();
-    Mass before = mirror_[s];
-    Mass table = main_.table().m[s];
+    sim::Mass before = mirror_[s];
+    sim::Mass table = main_.table().m[s];
     asked_ = false;
     panel_.Command3_Click();
     if (asked_)
@@ -369,8 +428,8 @@ void FuzzUser::lighter()
           asked_ == (before == 1)
               ? std::nullopt
               : std::optional<std::string>("the delete question came or stayed away against "
-                                           "the mass " + std::to_string(before) +
-                                           " the panel last copied"));
+                                           "the mass " +
+                                           std::to_string(before) + " the panel last copied"));
 }
 
 // Mostly answered at once; sometimes left open for seconds of ticks, while
@@ -380,9 +439,15 @@ bool FuzzUser::answerDeleteQuestion(const QString&)
     asked_ = true;
     for (int n = chance(0.7) ? uniform(0, 3) : uniform(4, kLongestWait); n > 0 && !report_; --n) {
         switch (uniform(0, 3)) {
-        case 0: refresh(); break;
-        case 1: recentre(); break;
-        default: tick(); break;
+        case 0:
+            refresh();
+            break;
+        case 1:
+            recentre();
+            break;
+        default:
+            tick();
+            break;
         }
     }
     answeredYes_ = chance(0.5);
@@ -411,7 +476,7 @@ void FuzzUser::dial()
     panel_.Picture2_MouseMove(0, 0, x, y);
     panel_.Picture2_Click();
     std::ostringstream out;
-    out << "dial click at " << x << ", " << y << " with range " << panel_.dialRange();
+    out << "dial click at " << x << ", " << y << " with range " << Form2Probe::range(panel_);
     check(out.str());
 }
 
@@ -453,13 +518,13 @@ void FuzzUser::typeInterval()
 // be one merge or one removal.
 void FuzzUser::tick()
 {
-    BodyTable predicted = main_.table();
+    sim::BodyTable predicted = main_.table();
     SweepAudit audit(predicted, main_.outerSize());
     NullCanvas canvas;
-    sweepBodies(predicted, {.G = static_cast<double>(main_.G),
-                            .window = main_.outerSize(),
-                            .canvas = canvas,
-                            .massesChanged = [&] { audit.massesChanged(); }});
+    sim::sweepBodies(predicted, {.G = static_cast<double>(main_.G),
+                                 .window = main_.outerSize(),
+                                 .canvas = canvas,
+                                 .massesChanged = [&] { audit.massesChanged(); }});
     main_.Timer1_Timer();
     expectedTotal_ -= audit.carriedOut();
     if (audit.events() > 0)
@@ -494,7 +559,7 @@ void FuzzUser::relistedFromTable()
 // Slot 0 is never copied: it stays empty.
 void FuzzUser::mirrorCopiesTable()
 {
-    for (int k = kFirstSlot; k <= kLastSlot; ++k)
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
         mirror_[k] = main_.table().m[k];
 }
 
@@ -521,17 +586,17 @@ void FuzzUser::check(const std::string& action, std::optional<std::string> fault
 
 std::optional<std::string> FuzzUser::firstBrokenRule() const
 {
-    const BodyTable& t = main_.table();
+    const sim::BodyTable& t = main_.table();
     if (std::optional<std::string> fault = tableFault(t))
         return fault;
-    for (int k = 0; k <= kLastSlot; ++k) {
+    for (int k = 0; k <= sim::kLastSlot; ++k) {
         if (panel_.getm(k) < 0)
             return "negative mass in the panel's copy of slot " + std::to_string(k);
     }
     if (totalMass(t) != expectedTotal_)
         return "total mass " + std::to_string(totalMass(t)) + ", expected " +
                std::to_string(expectedTotal_);
-    if (panel_.selectedSlot() < 0 || panel_.selectedSlot() > kLastSlot)
+    if (panel_.selectedSlot() < 0 || panel_.selectedSlot() > sim::kLastSlot)
         return "selected slot " + std::to_string(panel_.selectedSlot());
     if (main_.Timer2().interval() != expectedInterval_)
         return "recentring interval " + std::to_string(main_.Timer2().interval()) +
@@ -539,7 +604,8 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
     if (main_.gesture().setting != launching())
         return std::string("launch mode is ") + (main_.gesture().setting ? "on" : "off") +
                ", the presses and releases so far leave it " + (launching() ? "on" : "off");
-    if (launching() && (main_.gesture().setx != gesture_.setx || main_.gesture().sety != gesture_.sety))
+    if (launching() &&
+        (main_.gesture().setx != gesture_.setx || main_.gesture().sety != gesture_.sety))
         return "the drag starts at " + std::to_string(main_.gesture().setx) + ", " +
                std::to_string(main_.gesture().sety) + ", the last launch press was at " +
                std::to_string(gesture_.setx) + ", " + std::to_string(gesture_.sety);
@@ -550,7 +616,7 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
 
 std::optional<std::string> FuzzUser::mirrorFault() const
 {
-    for (int k = 0; k <= kLastSlot; ++k) {
+    for (int k = 0; k <= sim::kLastSlot; ++k) {
         if (panel_.getm(k) != mirror_[k])
             return "the panel holds mass " + std::to_string(panel_.getm(k)) + " for slot " +
                    std::to_string(k) + ", it last copied " + std::to_string(mirror_[k]);
@@ -560,9 +626,9 @@ std::optional<std::string> FuzzUser::mirrorFault() const
 
 std::optional<std::string> FuzzUser::listFault() const
 {
-    if (panel_.controls().List1->count() != kLastSlot)
+    if (panel_.controls().List1->count() != sim::kLastSlot)
         return "the mass list has " + std::to_string(panel_.controls().List1->count()) + " rows";
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
         QString shown = panel_.controls().List1->item(k - 1)->text();
         if (shown != QString::number(listed_[k]))
             return "row " + std::to_string(k - 1) + " shows " + shown.toStdString() +
@@ -577,11 +643,16 @@ double FuzzUser::coordinate(double extent)
 {
     std::uniform_real_distribution<double> inside(0, extent);
     switch (uniform(0, 9)) {
-    case 0: return chance(0.5) ? 0 : extent;
-    case 1: return chance(0.5) ? -0.5 : extent + 0.5;
-    case 2: return std::uniform_real_distribution<double>(-kFarOff, 0)(rng_);
-    case 3: return std::uniform_real_distribution<double>(extent, kFarOff)(rng_);
-    default: return inside(rng_);
+    case 0:
+        return chance(0.5) ? 0 : extent;
+    case 1:
+        return chance(0.5) ? -0.5 : extent + 0.5;
+    case 2:
+        return std::uniform_real_distribution<double>(-kFarOff, 0)(rng_);
+    case 3:
+        return std::uniform_real_distribution<double>(extent, kFarOff)(rng_);
+    default:
+        return inside(rng_);
     }
 }
 

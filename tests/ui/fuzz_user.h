@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "body_table.h"
-#include "launch_gesture.h"
+#include "sim/body_table.h"
+#include "sim/launch_gesture.h"
 
 class Form1;
 class Form2;
@@ -28,19 +28,19 @@ class QString;
 // Releases reach the main window as mouse events, through the filter that
 // the window system's releases pass.
 //
-// After every step it checks what must always hold: masses are whole and
-// never negative, no body has a position or velocity that is not a finite
-// number, the list rows show the masses of the last relist, the selected
-// slot is in 0 to 50, and the total mass has changed only by launches, by
-// the heavier and lighter buttons and by bodies leaving the window. A tick is
-// checked against one sweep of the core over a copy of the table, whose mass
-// events account for every change. The user keeps an account of its own of what the panel's copy of the masses
-// and the launch mode should be, from what it did and when the panel copies
-// the table, and of which buttons start and end a launch; the program's state
-// must match it. What a launch and a typed interval then do is worked out
-// with the core's own launch gesture and the panel's own reading of the text,
-// so a release is checked against the table it must leave and the closing of
-// the panel against the interval it must set.
+// After every step it checks what must always hold: masses are whole and never
+// negative, no body has a position or velocity that is not a finite number, the
+// list rows show the masses of the last relist, the selected slot is in 0 to
+// 50, and the total mass has changed only by launches, by the heavier and
+// lighter buttons and by bodies leaving the window. A tick is checked against
+// one sweep of the core over a copy of the table, whose mass events account for
+// every change. The user keeps an account of its own of what the panel's copy
+// of the masses and the launch mode should be, from what it did and when the
+// panel copies the table, and of which buttons start and end a launch; the
+// program's state must match it. What a launch and a typed interval then do is
+// worked out with the core's own launch gesture and the panel's own reading of
+// the text, so a release is checked against the table it must leave and the
+// closing of the panel against the interval it must set.
 class FuzzUser {
 public:
     FuzzUser(Form1& main, std::uint64_t seed);
@@ -97,21 +97,21 @@ private:
     std::uint64_t seed_;
     std::mt19937_64 rng_;
     long step_ = 0;
-    std::array<Mass, kSlotCount> listed_{};  // what the rows should show
+    std::array<sim::Mass, sim::kSlotCount> listed_{};  // what the rows should show
     // What the panel's copy of the masses should hold: empty until the panel
     // first copies the table.
-    std::array<Mass, kSlotCount> mirror_{};
+    std::array<sim::Mass, sim::kSlotCount> mirror_{};
     // The launch as this user's presses and releases leave it: a press of a
     // launch button starts one, a release of one of those or of the right
     // button ends it.
-    LaunchGesture gesture_;
+    sim::LaunchGesture gesture_;
     int expectedInterval_ = 0;  // what the recentring timer must run at
-    Mass expectedTotal_ = 0;
+    sim::Mass expectedTotal_ = 0;
     // The delete question's answer and the selected body's mass in the table
     // when it was given: the lighter button writes its mirror's mass then.
     bool asked_ = false;
     bool answeredYes_ = false;
-    Mass tableMassAtAnswer_ = 0;
+    sim::Mass tableMassAtAnswer_ = 0;
     std::function<bool(const QString&)> usualDeleteQuestion_;
     double lastPressX_ = 0;
     double lastPressY_ = 0;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
 #include "fuzz_user.h"
+#include "mainwin/form1.h"
 #include "run_length.h"
 
 namespace {

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "velocity_dial.h"
-#include "mass_colour.h"
-#include "picture_box.h"
+#include "form2_probe.h"
+
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
+#include "sim/mass_colour.h"
+#include "winsys/picture_box.h"
 
 // These run at scale factor 2: one logical pixel is a 2 x 2 block of device
 // pixels, and a twip is still a fifteenth of a logical pixel.
@@ -21,7 +23,7 @@ namespace {
 
 constexpr int kScale = 2;
 
-QRgb rgb(Rgb c)
+QRgb rgb(sim::Rgb c)
 {
     return qRgb(c.r, c.g, c.b);
 }
@@ -38,8 +40,8 @@ std::string brokenBlocks(const QImage& image, QRect area, const std::function<bo
                 continue;
             int bx = x & ~1;
             int by = y & ~1;
-            for (QPoint p : {QPoint(bx, by), QPoint(bx + 1, by), QPoint(bx, by + 1),
-                             QPoint(bx + 1, by + 1)}) {
+            for (QPoint p :
+                 {QPoint(bx, by), QPoint(bx + 1, by), QPoint(bx, by + 1), QPoint(bx + 1, by + 1)}) {
                 if (image.pixel(p) != colour) {
                     out << "(" << x << "," << y << ") ";
                     break;
@@ -108,7 +110,7 @@ TEST_F(HighDpi, TheMainWindowIsTwiceItsSizeAndEveryLitPointAnAlignedBlock)
     for (int k : {1, 2}) {
         SCOPED_TRACE(k);
         for (int d = 0; d < 4; ++d)
-            EXPECT_EQ(bodyBlockColour(image, k, d % 2, d / 2), rgb(massColour(main.getm(k))));
+            EXPECT_EQ(bodyBlockColour(image, k, d % 2, d / 2), rgb(sim::massColour(main.getm(k))));
     }
     EXPECT_EQ(brokenBlocks(image, image.rect(), notBlack), "");
     EXPECT_EQ(image.pixel(kScale * 100, kScale * 100), qRgb(255, 255, 255)) << "the band's end";
@@ -150,8 +152,8 @@ TEST_F(HighDpi, MousePositionsGiveTheSameTwipsAsAtScaleOne)
     main.setmenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QTest::mouseMove(panel.windowHandle(), panel.controls().Picture2->pos() + QPoint(10, 20));
-    EXPECT_EQ(panel.dialMouse().x(), 150);
-    EXPECT_EQ(panel.dialMouse().y(), 300);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).x(), 150);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).y(), 300);
 }
 
 // The screen here is 400 x 400 logical pixels: the main window cannot fit,

@@ -1,4 +1,4 @@
-#include "interval_text.h"
+#include "panel/interval_text.h"
 
 #include <limits>
 
@@ -21,14 +21,16 @@ TEST_P(IntervalText, GivesTheIntervalOrKeepsTheOneInForce)
 
 constexpr int kMax = std::numeric_limits<int>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Accepted, IntervalText,
-    ::testing::Values(IntervalCase{"500", 500}, IntervalCase{"12.5", 12}, IntervalCase{"13.5", 14},
-                      IntervalCase{"1.5", 2}, IntervalCase{"  250 ", 250},
-                      IntervalCase{"５００", 500}, IntervalCase{"１２．５", 12},
-                      IntervalCase{"\u3000３００\u3000", 300}, IntervalCase{"1e3", 1000},
-                      IntervalCase{"+7", 7}, IntervalCase{".9", 1}, IntervalCase{"7.", 7},
-                      IntervalCase{"2147483647", kMax}));
+INSTANTIATE_TEST_SUITE_P(Accepted, IntervalText,
+                         ::testing::Values(IntervalCase{"500", 500}, IntervalCase{"12.5", 12},
+                                           IntervalCase{"13.5", 14}, IntervalCase{"1.5", 2},
+                                           IntervalCase{"  250 ", 250}, IntervalCase{"５００", 500},
+                                           IntervalCase{"１２．５", 12},
+                                           IntervalCase{"\u3000３００\u3000", 300},
+                                           IntervalCase{"1e3", 1000}, IntervalCase{"+7", 7},
+                                           IntervalCase{".9", 1}, IntervalCase{"7.", 7},
+                                           IntervalCase{"2147483647", kMax},
+                                           IntervalCase{"1e+3", 1000}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, IntervalText,
@@ -41,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"-inf", std::nullopt}, IntervalCase{"0x10", std::nullopt},
                       IntervalCase{"1e400", std::nullopt}, IntervalCase{"2147483648", std::nullopt},
                       IntervalCase{".", std::nullopt}, IntervalCase{"+-5", std::nullopt},
-                      IntervalCase{"e5", std::nullopt}, IntervalCase{"5e", std::nullopt}));
+                      IntervalCase{"e5", std::nullopt}, IntervalCase{"5e", std::nullopt},
+                      IntervalCase{"+inf", std::nullopt}, IntervalCase{"0x1p4", std::nullopt},
+                      IntervalCase{"nan(1)", std::nullopt}, IntervalCase{"++5", std::nullopt}));
 
 TEST(IntervalText, AVeryLongNumberIsRefusedWithoutHarm)
 {

@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "velocity_dial.h"
-#include "picture_box.h"
+#include "form2_probe.h"
+
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
@@ -56,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, MainWindowMenuKey,
     ::testing::Values(
         MenuRequest{"MenuKey",
-                    [](Form1& f) { sendContextMenuRequest(f, QContextMenuEvent::Keyboard); },
-                    true},
+                    [](Form1& f) { sendContextMenuRequest(f, QContextMenuEvent::Keyboard); }, true},
         MenuRequest{"ShiftF10",
                     [](Form1& f) { QTest::keyClick(&f, Qt::Key_F10, Qt::ShiftModifier); }, true},
         MenuRequest{"MouseRequest",
@@ -107,12 +108,18 @@ protected:
     std::string nameOf(const QWidget* w)
     {
         const std::vector<std::pair<const QWidget*, std::string>> names{
-            {panel.controls().List1, "List1"},         {panel.controls().Command6, "Command6"},
-            {panel.controls().Command2, "Command2"},   {panel.controls().Command3, "Command3"},
-            {panel.controls().Command5, "Command5"},   {panel.controls().Check1, "Check1"},
-            {panel.controls().Text1, "Text1"},         {panel.controls().Picture2, "Picture2"},
-            {panel.controls().Command4[0], "Command4(0)"}, {panel.controls().Command4[1], "Command4(1)"},
-            {panel.controls().Command4[2], "Command4(2)"}, {panel.controls().Command1, "Command1"}};
+            {panel.controls().List1, "List1"},
+            {panel.controls().Command6, "Command6"},
+            {panel.controls().Command2, "Command2"},
+            {panel.controls().Command3, "Command3"},
+            {panel.controls().Command5, "Command5"},
+            {panel.controls().Check1, "Check1"},
+            {panel.controls().Text1, "Text1"},
+            {panel.controls().Picture2, "Picture2"},
+            {panel.controls().Command4[0], "Command4(0)"},
+            {panel.controls().Command4[1], "Command4(1)"},
+            {panel.controls().Command4[2], "Command4(2)"},
+            {panel.controls().Command1, "Command1"}};
         for (const auto& [widget, name] : names) {
             if (widget == w)
                 return name;
@@ -271,8 +278,8 @@ TEST_F(PanelKeys, TheAimStaysOnTheDialsPictureAndEnterAppliesIt)
     press(panel.controls().Picture2, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_DOUBLE_EQ(main.getvx(3), -10) << "the left edge is the rim's distance away";
     EXPECT_DOUBLE_EQ(main.getvy(3), 2 * 10 * (1680 - 787.5) / 1575);
-    EXPECT_EQ(panel.dialMouse().x(), 0);
-    EXPECT_EQ(panel.dialMouse().y(), 1680);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).x(), 0);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).y(), 1680);
 }
 
 }  // namespace

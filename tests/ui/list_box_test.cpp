@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "winsys/list_box.h"
 
 #include <QTest>
 

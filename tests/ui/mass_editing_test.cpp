@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "mass_colour.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "sim/mass_colour.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST_F(MassEditing, YesErasesTheBodyWhereTheTickHasMovedItWhileTheQuestionWasOpe
     panel.Command3_Click();
 
     EXPECT_EQ(main.getm(3), 0);
-    QRgb red = qRgb(massColour(1).r, massColour(1).g, massColour(1).b);
+    QRgb red = qRgb(sim::massColour(1).r, sim::massColour(1).g, sim::massColour(1).b);
     for (int x = 0; x < main.drawing().width(); ++x)
         ASSERT_NE(main.drawing().pixel(x, 100), red) << "a stale point at x = " << x;
 }
@@ -178,7 +178,7 @@ TEST_F(MassEditing, ABodyMergedAwayWhileTheQuestionWasOpenIsNotErasedOverItsAbso
     ASSERT_EQ(main.getm(3), 2);
     EXPECT_EQ(main.getm(4), 0);
     EXPECT_EQ(pixelAtTwips(main.getmx(3), main.getmy(3)),
-              QColor(massColour(2).r, massColour(2).g, massColour(2).b));
+              QColor(sim::massColour(2).r, sim::massColour(2).g, sim::massColour(2).b));
 }
 
 TEST_F(MassEditing, YesAtMirrorMassOneEmptiesABodyTheTableHasSinceMergedToTwo)

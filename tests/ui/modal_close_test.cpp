@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "modal_close_watch.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "winpolicy/modal_close_watch.h"
 
 // A window manager's close request to the main window while the delete
 // question is open, fed in as the X connection hands it over.
@@ -42,6 +42,7 @@ class ModalClose : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        main.closeWatch().useAtoms(kAtoms);
         main.show();
         panel.controls().List1->item(kLightBodySlot - 1)->setSelected(true);
         panel.Timer1_Timer();
@@ -55,7 +56,6 @@ protected:
 
     Form1 main{TimerMode::Manual};
     Form2& panel = main.panel();
-    ModalCloseWatch watch{main, kAtoms};
 };
 
 // The run ends as it does on any close, with exit status 0 from the event

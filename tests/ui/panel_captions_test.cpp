@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
 
 // Built at scale factor 1 and 2 alike: at neither may the default font cut a
 // caption of the panel.
@@ -68,11 +68,13 @@ TEST(PanelCaptions, EveryCaptionShowsInFull)
     std::vector<Caption> captions;
     // The read-outs are left out: they show numbers, and the layout lets the
     // list cover their right parts.
-    for (QLabel* l : {panel.controls().Label3, panel.controls().Label6, panel.controls().Label2, panel.controls().Label1, panel.controls().Label4})
+    for (QLabel* l : {panel.controls().Label3, panel.controls().Label6, panel.controls().Label2,
+                      panel.controls().Label1, panel.controls().Label4})
         captions.push_back({l, l->text(), l->contentsRect(), l->alignment()});
-    for (QPushButton* b : {panel.controls().Command6, panel.controls().Command2, panel.controls().Command3, panel.controls().Command5,
-                           panel.controls().Command1, panel.controls().Command4[0], panel.controls().Command4[1],
-                           panel.controls().Command4[2]})
+    for (QPushButton* b :
+         {panel.controls().Command6, panel.controls().Command2, panel.controls().Command3,
+          panel.controls().Command5, panel.controls().Command1, panel.controls().Command4[0],
+          panel.controls().Command4[1], panel.controls().Command4[2]})
         captions.push_back(
             {b, b->text(), buttonTextArea(b, QStyle::SE_PushButtonContents), Qt::AlignCenter});
     captions.push_back({panel.controls().Check1, panel.controls().Check1->text(),

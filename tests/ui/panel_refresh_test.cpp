@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "form2_probe.h"
+
 #include "fake_main.h"
-#include "form2.h"
-#include "velocity_dial.h"
-#include "mass_colour.h"
-#include "picture_box.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
 #include "recording_canvas.h"
+#include "sim/mass_colour.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
-QRgb rgb(Rgb c)
+QRgb rgb(sim::Rgb c)
 {
     return qRgb(c.r, c.g, c.b);
 }
@@ -23,7 +25,7 @@ protected:
     void SetUp() override
     {
         main.panel = &panel;
-        for (int k = kFirstSlot; k <= kLastSlot; ++k)
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
             panel.controls().List1->addItem("0");
     }
 
@@ -33,7 +35,7 @@ protected:
     QRgb minimapAt(double x, double y)
     {
         return panel.controls().Picture1->drawing().pixel(static_cast<int>(x * 2295 / 7695 / 15),
-                                               static_cast<int>(y * 2175 / 7785 / 15));
+                                                          static_cast<int>(y * 2175 / 7785 / 15));
     }
 
     QRgb dialAt(int x, int y) { return panel.controls().Picture2->drawing().pixel(x, y); }
@@ -70,12 +72,13 @@ TEST_F(PanelRefresh, TheMinimapShowsEveryBodyInItsMassColourAndTheSelectedOneGre
 
     EXPECT_EQ(minimapAt(3847.5, 3892.5), qRgb(255, 255, 255));
     EXPECT_EQ(minimapAt(1000, 1000), qRgb(0, 200, 0));
-    EXPECT_EQ(minimapAt(6000, 7000), rgb(massColour(1)));
+    EXPECT_EQ(minimapAt(6000, 7000), rgb(sim::massColour(1)));
 
     panel.controls().List1->clearSelection();
     panel.Timer1_Timer();
-    EXPECT_EQ(minimapAt(1000, 1000), rgb(massColour(50)));
-    EXPECT_EQ(panel.controls().Picture1->drawing().pixel(100, 10), qRgba(0, 0, 0, 0)) << "cleared each time";
+    EXPECT_EQ(minimapAt(1000, 1000), rgb(sim::massColour(50)));
+    EXPECT_EQ(panel.controls().Picture1->drawing().pixel(100, 10), qRgba(0, 0, 0, 0))
+        << "cleared each time";
 }
 
 TEST_F(PanelRefresh, AHigherSlotAtTheSamePlaceCoversTheSelectedGreen)
@@ -190,8 +193,8 @@ TEST_F(PanelRefresh, ClickingTheSelectedRowAgainShowsFreshValues)
 
 TEST_F(PanelRefresh, TheRefreshTimerRunsEverySecondFromCreation)
 {
-    EXPECT_TRUE(panel.refreshTimer().isEnabled());
-    EXPECT_EQ(panel.refreshTimer().interval(), 1000);
+    EXPECT_TRUE(Form2Probe::refreshTimer(panel).isEnabled());
+    EXPECT_EQ(Form2Probe::refreshTimer(panel).interval(), 1000);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(PartialRepaint, TheMainWindowShowsAllItDrewAfterEachKindOfDrawing)
     expectScreenShowsEverything(f, "recentring");
 
     // As the panel erases a deleted body: shown by the next tick.
-    f.canvas().point(1500, 1500, kWhite);
+    f.canvas().point(1500, 1500, sim::kWhite);
     f.Timer1_Timer();
     expectScreenShowsEverything(f, "drawing by another window");
 }

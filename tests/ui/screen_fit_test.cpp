@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "screen_fit.h"
-#include "window_placement.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
 #include "window_places.h"
+#include "winpolicy/fitted_geometry.h"
+#include "winpolicy/screen_fit.h"
 
 // The two windows when the available area of the screen changes under them
 // while the program runs.
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"MainOnSmallScreen", kMainPlace, {0, 0, 640, 480}, {130, 28}},
         ChangeCase{"MainUnderANewBarOnTop", kMainPlace, {0, 60, 1024, 708}, {280, 88}},
         ChangeCase{"MainLargerThanTheScreen", kMainPlace, {0, 0, 512, 384}, {3, 28}},
-        ChangeCase{"PanelStillFitsOnSmallScreen", kPanelPlace, {0, 0, 640, 480},
-                   kPanelPlace.topLeft()},
+        ChangeCase{
+            "PanelStillFitsOnSmallScreen", kPanelPlace, {0, 0, 640, 480}, kPanelPlace.topLeft()},
         ChangeCase{"PanelBesideANewDockOnTheLeft", kPanelPlace, {64, 0, 960, 768}, {67, 65}},
         ChangeCase{"PanelOnTinyScreen", kPanelPlace, {0, 0, 200, 200}, {3, 28}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -16,11 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include "a11y/outcome_notice.h"
 #include "fake_main.h"
-#include "form1.h"
-#include "form2.h"
-#include "outcome_notice.h"
-#include "velocity_dial.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
     ScreenReader()
     {
         main.panel = &panel;
-        for (int k = kFirstSlot; k <= kLastSlot; ++k)
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
             panel.controls().List1->addItem("0");
         main.place(1, 5, 3000, 3000, 0.5, -0.25);
         main.place(2, 100, 4000, 3000, 0, 0);
@@ -52,10 +52,7 @@ protected:
         return of(object)->text(QAccessible::Description).toStdString();
     }
 
-    double dialValue() const
-    {
-        return of(dial())->valueInterface()->currentValue().toDouble();
-    }
+    double dialValue() const { return of(dial())->valueInterface()->currentValue().toDouble(); }
 
     VelocityDial* dial() const { return panel.controls().Picture2; }
 

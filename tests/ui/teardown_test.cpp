@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "velocity_dial.h"
-#include "picture_box.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
+#include "winsys/picture_box.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_main.h"
-#include "form2.h"
+#include "panel/form2.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(TextQueries, TheIntervalBoxAnswersAtEveryOffsetTheEndIncluded)
     QLineEdit* box = panel.controls().Text1;
     box->setEnabled(true);
     const QAccessible::TextBoundaryType boundaries[] = {
-        QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
         QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
     const QString texts[] = {"1000", "", "12 34 ", "a. b.", "５００", " 1e3", "x"};
     for (const QString& text : texts) {

@@ -1,4 +1,4 @@
-#include "twip_surface.h"
+#include "winsys/twip_surface.h"
 
 #include <limits>
 #include <random>
@@ -21,9 +21,9 @@ bool allBlack(const QImage& image)
 TEST(TwipSurface, APointCoversTheFifteenTwipsOfItsPixel)
 {
     TwipSurface s(QSize(20, 20), Qt::black);
-    s.point(29.9, 15, kWhite);
+    s.point(29.9, 15, sim::kWhite);
     EXPECT_EQ(s.image().pixel(1, 1), qRgb(255, 255, 255));
-    s.point(15, 29.99, kBlack);
+    s.point(15, 29.99, sim::kBlack);
     EXPECT_TRUE(allBlack(s.image()));
 }
 
@@ -35,8 +35,8 @@ TEST(TwipSurface, ALineDrawnAgainInBlackLeavesNoTrace)
     for (int n = 0; n < 200; ++n) {
         double x1 = coordinate(random), y1 = coordinate(random);
         double x2 = coordinate(random), y2 = coordinate(random);
-        s.line(x1, y1, x2, y2, kWhite);
-        s.line(x1, y1, x2, y2, kBlack);
+        s.line(x1, y1, x2, y2, sim::kWhite);
+        s.line(x1, y1, x2, y2, sim::kBlack);
         ASSERT_TRUE(allBlack(s.image())) << "line " << n;
     }
 }
@@ -46,21 +46,21 @@ TEST(TwipSurface, DrawingFarOutsideOrWithNonNumbersIsClippedSafely)
     TwipSurface s(QSize(10, 10), Qt::black);
     double nan = std::numeric_limits<double>::quiet_NaN();
     double huge = 1e300;
-    s.point(-15, 0, kWhite);
-    s.point(150, 0, kWhite);
-    s.point(nan, nan, kWhite);
-    s.point(huge, -huge, kWhite);
-    s.line(-huge, -huge, huge, -huge, kWhite);
-    s.line(nan, 0, 0, nan, kWhite);
+    s.point(-15, 0, sim::kWhite);
+    s.point(150, 0, sim::kWhite);
+    s.point(nan, nan, sim::kWhite);
+    s.point(huge, -huge, sim::kWhite);
+    s.line(-huge, -huge, huge, -huge, sim::kWhite);
+    s.line(nan, 0, 0, nan, sim::kWhite);
     EXPECT_TRUE(allBlack(s.image()));
-    s.line(-huge, 0, huge, 0, kWhite);
+    s.line(-huge, 0, huge, 0, sim::kWhite);
     EXPECT_EQ(s.image().pixel(5, 0), qRgb(255, 255, 255));
 }
 
 TEST(TwipSurface, ClearFillsWithItsClearColour)
 {
     TwipSurface s(QSize(4, 4), Qt::transparent);
-    s.line(0, 0, 45, 45, kWhite);
+    s.line(0, 0, 45, 45, sim::kWhite);
     s.clear();
     EXPECT_EQ(s.image().pixelColor(2, 2).alpha(), 0);
 }
@@ -76,9 +76,9 @@ void expectChangesInside(const QImage& before, const QImage& after, QRect change
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             if (before.pixel(x, y) != after.pixel(x, y)) {
-                ASSERT_TRUE(changed.contains(x, y)) << x << "," << y << " outside " << changed.x()
-                                                    << "," << changed.y() << " "
-                                                    << changed.width() << "x" << changed.height();
+                ASSERT_TRUE(changed.contains(x, y))
+                    << x << "," << y << " outside " << changed.x() << "," << changed.y() << " "
+                    << changed.width() << "x" << changed.height();
             }
         }
     }
@@ -94,7 +94,8 @@ TEST(TwipSurfaceChanges, EveryChangedPixelIsInsideTheReportedRectangle)
         QImage before = s.image().copy();
         double x1 = coordinate(random), y1 = coordinate(random);
         double x2 = coordinate(random), y2 = coordinate(random);
-        Rgb colour = n % 3 == 0 ? kBlack : Rgb{static_cast<unsigned char>(n), 200, 90};
+        sim::Rgb colour =
+            n % 3 == 0 ? sim::kBlack : sim::Rgb{static_cast<unsigned char>(n), 200, 90};
         if (n % 2 == 0)
             s.line(x1, y1, x2, y2, colour);
         else
@@ -107,9 +108,9 @@ TEST(TwipSurfaceChanges, ATicksPointsMakeOneRectangleAndTakingStartsAfresh)
 {
     TwipSurface s(QSize(100, 80), Qt::black);
     s.takeChanged();
-    s.point(150, 300, kBlack);
-    s.point(165, 300, kWhite);
-    s.point(600, 90, kWhite);
+    s.point(150, 300, sim::kBlack);
+    s.point(165, 300, sim::kWhite);
+    s.point(600, 90, sim::kWhite);
     EXPECT_EQ(s.takeChanged(), QRect(QPoint(10, 6), QPoint(40, 20)));
     EXPECT_TRUE(s.takeChanged().isEmpty());
 }
@@ -118,9 +119,9 @@ TEST(TwipSurfaceChanges, DrawingWhollyOutsideReportsNothingAndClearReportsAll)
 {
     TwipSurface s(QSize(10, 10), Qt::black);
     s.takeChanged();
-    s.point(-15, 0, kWhite);
-    s.point(150, 0, kWhite);
-    s.line(-300, -300, -30, -45, kWhite);
+    s.point(-15, 0, sim::kWhite);
+    s.point(150, 0, sim::kWhite);
+    s.line(-300, -300, -30, -45, sim::kWhite);
     EXPECT_TRUE(s.takeChanged().isEmpty());
     s.clear();
     EXPECT_EQ(s.takeChanged(), QRect(0, 0, 10, 10));
@@ -141,8 +142,9 @@ TEST(TwipSurfaceFormat, OnlyATransparentClearColourGivesTheImageAnAlphaChannel)
     for (Case c : {Case{Qt::black, false}, Case{Qt::white, false}, Case{Qt::transparent, true},
                    Case{QColor(0, 0, 0, 128), true}}) {
         TwipSurface s(QSize(4, 4), c.clearColour);
-        EXPECT_EQ(s.image().hasAlphaChannel(), c.alpha) << c.clearColour.name(QColor::HexArgb).toStdString();
-        s.point(15, 15, kWhite);
+        EXPECT_EQ(s.image().hasAlphaChannel(), c.alpha)
+            << c.clearColour.name(QColor::HexArgb).toStdString();
+        s.point(15, 15, sim::kWhite);
         EXPECT_EQ(s.image().pixel(1, 1), qRgb(255, 255, 255));
     }
 }

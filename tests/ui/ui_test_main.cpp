@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "accessible_factory.h"
+#include "a11y/accessible_factory.h"
 
 // Widget tests run headless; one application object serves them all. A
 // build of them for a high-DPI screen names its scale factor.

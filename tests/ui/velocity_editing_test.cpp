@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
-#include "velocity_dial.h"
-#include "picture_box.h"
+#include "mainwin/form1.h"
+#include "panel/form2.h"
+#include "panel/velocity_dial.h"
+#include "winsys/picture_box.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ TEST_F(VelocityEditing, TheCircularOrbitCorrectionGivesTheOrbitSpeedTurningAntic
 
 struct OrbitCase {
     const char* name;
-    double x, y;     // of the selected light body, around a heavy one at (3000, 3000)
-    double vx, vy;   // direction expected, unit length
+    double x, y;    // of the selected light body, around a heavy one at (3000, 3000)
+    double vx, vy;  // direction expected, unit length
 };
 
 TEST_F(VelocityEditing, TheOrbitDirectionTurnsAnticlockwiseOnTheScreen)
@@ -184,16 +184,17 @@ TEST_F(VelocityEditing, ACorrectionForNoRowOrAnEmptySlotChangesNoBodysVelocity)
             panel.controls().List1->clearSelection();
         else
             select(slot);
-        BodyTable before;
-        for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        sim::BodyTable before;
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
             before.vx[k] = main.getvx(k);
             before.vy[k] = main.getvy(k);
         }
 
         panel.Command5_Click();
 
-        EXPECT_GT(std::hypot(main.getvx(slot), main.getvy(slot)), 0) << "the slot itself is written";
-        for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        EXPECT_GT(std::hypot(main.getvx(slot), main.getvy(slot)), 0)
+            << "the slot itself is written";
+        for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
             if (k == slot)
                 continue;
             EXPECT_EQ(main.getvx(k), before.vx[k]) << "slot " << k;
@@ -213,3 +214,38 @@ TEST_F(VelocityEditing, WithEverySlotEmptyTheCorrectionDoesNothing)
 }
 
 }  // namespace
+
+// Only a left press and release both over the dial are a click; a release
+// beside it, as when the user drags off to change their mind, sets nothing.
+struct PressCase {
+    const char* name;
+    Qt::MouseButton button;
+    QPoint release;  // pixels of the dial
+    bool clicks;
+};
+
+class DialPresses : public VelocityEditing, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(DialPresses, OnlyAPressAndReleaseOverTheDialSetTheVelocity)
+{
+    const PressCase& c = GetParam();
+    select(2);
+    const double vx = main.getvx(2);
+    const double vy = main.getvy(2);
+    QWidget* dial = panel.controls().Picture2;
+    const QPoint pressed(100, 52);
+    QTest::mouseMove(dial, pressed);
+    QTest::mousePress(dial, c.button, {}, pressed);
+    QTest::mouseMove(dial, c.release);
+    QTest::mouseRelease(dial, c.button, {}, c.release);
+    const bool changed = main.getvx(2) != vx || main.getvy(2) != vy;
+    EXPECT_EQ(changed, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dial, DialPresses,
+    ::testing::Values(PressCase{"LeftReleasedOnTheDial", Qt::LeftButton, {100, 52}, true},
+                      PressCase{"LeftReleasedLeftOfTheDial", Qt::LeftButton, {-4, 52}, false},
+                      PressCase{"LeftReleasedBelowTheDial", Qt::LeftButton, {52, 200}, false},
+                      PressCase{"RightReleasedOnTheDial", Qt::RightButton, {100, 52}, false}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });

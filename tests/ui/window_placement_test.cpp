@@ -1,5 +1,5 @@
-#include "window_placement.h"
 #include "window_places.h"
+#include "winpolicy/fitted_geometry.h"
 
 #include <gtest/gtest.h>
 

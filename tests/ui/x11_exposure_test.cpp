@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-#include "form1.h"
+#include "mainwin/form1.h"
 #include "xvfb_display.h"
 
 namespace {

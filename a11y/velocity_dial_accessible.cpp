@@ -1,26 +1,20 @@
-#include "velocity_dial_accessible.h"
+#include "a11y/velocity_dial_accessible.h"
 
 #include <algorithm>
 
-#include "geometry.h"
-#include "velocity_dial.h"
+#include "a11y/dial_readout.h"
 
-VelocityDialAccessible::VelocityDialAccessible(VelocityDial* dial)
-    : QAccessibleWidget(dial, QAccessible::Dial)
+VelocityDialAccessible::VelocityDialAccessible(QWidget* dial, const DialReadout& readout)
+    : QAccessibleWidget(dial, QAccessible::Dial), readout_(readout)
 {
-}
-
-const VelocityDial& VelocityDialAccessible::dial() const
-{
-    return *static_cast<const VelocityDial*>(widget());
 }
 
 QString VelocityDialAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return dial().reading();
+        return readout_.reading();
     if (t == QAccessible::Name)
-        return QAccessibleWidget::text(t) + QStringLiteral("、") + dial().reading();
+        return QAccessibleWidget::text(t) + QStringLiteral("、") + readout_.reading();
     return QAccessibleWidget::text(t);
 }
 
@@ -33,7 +27,7 @@ void* VelocityDialAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QVariant VelocityDialAccessible::currentValue() const
 {
-    return dial().speed();
+    return readout_.speed();
 }
 
 // A velocity set by other means than the dial (a launch, the circular
@@ -41,7 +35,7 @@ QVariant VelocityDialAccessible::currentValue() const
 // share of the maximum must not hear more than the whole.
 QVariant VelocityDialAccessible::maximumValue() const
 {
-    return std::max(static_cast<double>(dial().inForce().range), dial().speed());
+    return std::max(readout_.fullScale(), readout_.speed());
 }
 
 QVariant VelocityDialAccessible::minimumValue() const
@@ -49,9 +43,7 @@ QVariant VelocityDialAccessible::minimumValue() const
     return 0.0;
 }
 
-// One arrow key moves the aim by a pixel.
 QVariant VelocityDialAccessible::minimumStepSize() const
 {
-    const VelocityDial& d = dial();
-    return 2.0 * d.inForce().range * kTwipsPerPixel / d.disc()->width;
+    return readout_.keyStep();
 }

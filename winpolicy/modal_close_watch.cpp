@@ -1,4 +1,4 @@
-#include "modal_close_watch.h"
+#include "winpolicy/modal_close_watch.h"
 
 #include <cstdlib>
 #include <memory>
@@ -37,8 +37,10 @@ ModalCloseWatch::ModalCloseWatch(QWidget& window) : window_(&window)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-ModalCloseWatch::ModalCloseWatch(QWidget& window, Atoms atoms) : window_(&window), atoms_(atoms)
+void ModalCloseWatch::useAtoms(Atoms atoms)
 {
+    atoms_ = atoms;
+    // Installing twice changes nothing: Qt keeps one entry for a filter.
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

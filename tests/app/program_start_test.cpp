@@ -78,7 +78,8 @@ TEST(ProgramStart, VersionWithoutDisplayPrintsNameAndVersion)
 // Qt's own single-dash options hold a 'v' or an 'h' but are neither.
 TEST(ProgramStart, QtOptionsAreNotReadAsOurShortOptions)
 {
-    Outcome result = runProgram({QStringLiteral("-reverse"), QStringLiteral("-nograb")}, headless());
+    Outcome result =
+        runProgram({QStringLiteral("-reverse"), QStringLiteral("-nograb")}, headless());
 
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
@@ -127,22 +128,44 @@ TEST_P(NoDisplay, OneLineAndExitStatusOne)
 INSTANTIATE_TEST_SUITE_P(
     ProgramStart, NoDisplay,
     testing::Values(
-        NoDisplayCase{"DisplayUnset", nullptr, nullptr, {},
+        NoDisplayCase{"DisplayUnset",
+                      nullptr,
+                      nullptr,
+                      {},
                       "veltrisa: no display could be opened (DISPLAY is not set)\n"},
-        NoDisplayCase{"NoServerThere", "DISPLAY", ":999", {},
+        NoDisplayCase{"NoServerThere",
+                      "DISPLAY",
+                      ":999",
+                      {},
                       "veltrisa: no display could be opened (no X server answers at :999)\n"},
-        NoDisplayCase{"UnknownArgumentsIgnored", nullptr, nullptr, {"--frobnicate", "sky.txt"},
+        NoDisplayCase{"UnknownArgumentsIgnored",
+                      nullptr,
+                      nullptr,
+                      {"--frobnicate", "sky.txt"},
                       "veltrisa: no display could be opened (DISPLAY is not set)\n"},
-        NoDisplayCase{"DisplayOption", "DISPLAY", ":0", {"-display", ":999"},
+        NoDisplayCase{"DisplayOption",
+                      "DISPLAY",
+                      ":0",
+                      {"-display", ":999"},
                       "veltrisa: no display could be opened (no X server answers at :999)\n"},
         // Qt tries Wayland first here, then X; neither is there.
-        NoDisplayCase{"NobodyServesWayland", "WAYLAND_DISPLAY", "veltrisa-nowhere", {},
+        NoDisplayCase{"NobodyServesWayland",
+                      "WAYLAND_DISPLAY",
+                      "veltrisa-nowhere",
+                      {},
                       "veltrisa: no display could be opened (Qt could start no platform plugin)\n"},
         // X comes first wherever an X server is named, whatever Wayland offers.
-        NoDisplayCase{"XBeforeWayland", "WAYLAND_DISPLAY", "veltrisa-nowhere", {"-display", ":999"},
+        NoDisplayCase{"XBeforeWayland",
+                      "WAYLAND_DISPLAY",
+                      "veltrisa-nowhere",
+                      {"-display", ":999"},
                       "veltrisa: no display could be opened (no X server answers at :999)\n"},
-        NoDisplayCase{"NoSuchPlatform", nullptr, nullptr, {"-platform", "nowhere"},
-                      "veltrisa: no display could be opened (Qt could start no platform plugin)\n"}),
+        NoDisplayCase{
+            "NoSuchPlatform",
+            nullptr,
+            nullptr,
+            {"-platform", "nowhere"},
+            "veltrisa: no display could be opened (Qt could start no platform plugin)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A copy of the program beside a qt.conf that points Qt at a plugin folder
@@ -275,7 +298,8 @@ TEST(ProgramStart, WithoutJapaneseFontWarnsOnceAndStartsAnyway)
     err += process.readAllStandardError();
 
     EXPECT_TRUE(running);
-    EXPECT_EQ(err.count("veltrisa: warning: no installed font can draw Japanese"), 1) << err.toStdString();
+    EXPECT_EQ(err.count("veltrisa: warning: no installed font can draw Japanese"), 1)
+        << err.toStdString();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform_start_guard.h"
+#include "app/platform_start_guard.h"
 
 #include <atomic>
 #include <thread>

@@ -1,13 +1,8 @@
-#include "window_placement.h"
+#include "winpolicy/fitted_geometry.h"
 
 #include <algorithm>
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
-#include "geometry.h"
-#include "screen_fit.h"
+#include "winsys/geometry.h"
 
 namespace {
 
@@ -36,14 +31,4 @@ QRect fittedClientGeometry(QRect client, QRect available)
     int top = fittedStart(frame.top(), frame.height(), available.top(),
                           available.top() + available.height());
     return client.translated(left - frame.left(), top - frame.top());
-}
-
-void placeWindow(QWidget& window, QRect client)
-{
-    QScreen* screen = QGuiApplication::screenAt(client.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    window.setGeometry(screen ? fittedClientGeometry(client, screen->availableGeometry())
-                              : client);
-    new ScreenFit(window);
 }

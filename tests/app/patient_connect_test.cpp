@@ -1,13 +1,13 @@
-#include "patient_connect.h"
+#include "app/patient_connect.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <vector>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include "command_line.h"
-#include "start_checks.h"
+#include "app/command_line.h"
+#include "app/start_checks.h"
 
 // The display check's patience with a local server that refuses for a
 // moment, and its limit.
@@ -60,20 +60,19 @@ TEST_P(PatientConnect, RetriesOnlyWhileTheSocketIsThere)
     EXPECT_EQ(pauses, a.pauses);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Servers, PatientConnect,
-    testing::Values(
-        // Answers at once: no pause, however patient.
-        Attempts{0, true, 20, true, 1, 0},
-        // Starting or resetting: answers after a few refusals.
-        Attempts{3, true, 20, true, 4, 3},
-        // Answers at the last attempt allowed.
-        Attempts{20, true, 20, true, 21, 20},
-        // Never answers: gives up after the last retry.
-        Attempts{-1, true, 20, false, 21, 20},
-        // No socket: nobody is starting there, no reason to wait.
-        Attempts{-1, false, 20, false, 1, 0},
-        Attempts{2, false, 20, false, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Servers, PatientConnect,
+                         testing::Values(
+                             // Answers at once: no pause, however patient.
+                             Attempts{0, true, 20, true, 1, 0},
+                             // Starting or resetting: answers after a few refusals.
+                             Attempts{3, true, 20, true, 4, 3},
+                             // Answers at the last attempt allowed.
+                             Attempts{20, true, 20, true, 21, 20},
+                             // Never answers: gives up after the last retry.
+                             Attempts{-1, true, 20, false, 21, 20},
+                             // No socket: nobody is starting there, no reason to wait.
+                             Attempts{-1, false, 20, false, 1, 0},
+                             Attempts{2, false, 20, false, 1, 0}));
 
 TEST(LocalSocket, NamesTheSocketOfALocalDisplayOnly)
 {
@@ -247,12 +246,11 @@ private:
         // resource id base and mask, motion buffer, vendor length 0,
         // longest request, no screens, no formats, byte and bit orders,
         // scanline unit and pad, keycodes 8 to 255.
-        const std::array<unsigned char, 40> reply{
-            1, 0, 11, 0, 0, 0, 8, 0,            //
-            0, 0, 0, 0, 0, 0, 0, 0,             //
-            0xff, 0xff, 0x1f, 0, 0, 0, 0, 0,    //
-            0, 0, 0xff, 0xff, 0, 0, 0, 0,       //
-            32, 32, 8, 255, 0, 0, 0, 0};
+        const std::array<unsigned char, 40> reply{1,    0,    11,   0,    0, 0, 8, 0,  //
+                                                  0,    0,    0,    0,    0, 0, 0, 0,  //
+                                                  0xff, 0xff, 0x1f, 0,    0, 0, 0, 0,  //
+                                                  0,    0,    0xff, 0xff, 0, 0, 0, 0,  //
+                                                  32,   32,   8,    255,  0, 0, 0, 0};
         (void)!::write(client, reply.data(), reply.size());
         // The client reads its setup before this end goes.
         std::array<char, 1> rest{};

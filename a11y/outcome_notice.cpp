@@ -1,4 +1,4 @@
-#include "outcome_notice.h"
+#include "a11y/outcome_notice.h"
 
 #include <QAccessible>
 #include <QtGlobal>

@@ -1,10 +1,10 @@
-#include "screen_fit.h"
+#include "winpolicy/screen_fit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "window_placement.h"
+#include "winpolicy/fitted_geometry.h"
 
 ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window)
 {
@@ -12,10 +12,13 @@ ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window)
         watch(screen);
     // Queued, so that the window has been moved to a remaining screen by
     // the time a removed screen is answered.
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-        watch(screen);
-        refit();
-    }, Qt::QueuedConnection);
+    connect(
+        qGuiApp, &QGuiApplication::screenAdded, this,
+        [this](QScreen* screen) {
+            watch(screen);
+            refit();
+        },
+        Qt::QueuedConnection);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenFit::refit,
             Qt::QueuedConnection);
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &ScreenFit::refit,

@@ -1,9 +1,10 @@
-#include "line_edit_accessible.h"
+#include "a11y/line_edit_accessible.h"
 
 #include <algorithm>
 #include <tuple>
 
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -145,8 +146,8 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const
 {
-    return QAccessibleTextInterface::textBeforeOffset(resolved(offset), boundaryType,
-                                                      startOffset, endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(resolved(offset), boundaryType, startOffset,
+                                                      endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -175,8 +176,8 @@ QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
 {
     std::optional<QTextBoundaryFinder::BoundaryType> type = finderType(boundaryType);
     if (!type)
-        return QAccessibleTextInterface::textAtOffset(resolved(offset), boundaryType,
-                                                      startOffset, endOffset);
+        return QAccessibleTextInterface::textAtOffset(resolved(offset), boundaryType, startOffset,
+                                                      endOffset);
     *startOffset = *endOffset = -1;
     int at = resolved(offset);
     QString all = edit().text();

@@ -2,17 +2,10 @@
 
 #include <QRect>
 
-class QWidget;
-
 // A window opens at its own place. Only where that place would put part of
 // its frame off the available area of the screen is it moved, just far
 // enough to fit; a window larger than the area keeps its top left corner on
 // it, so the title bar stays within reach. Both rectangles are client
 // geometries in logical pixels, as Qt's setGeometry takes them; the frame
-// around the client is the one of geometry.h.
+// around the client is the one of winsys/geometry.h.
 QRect fittedClientGeometry(QRect client, QRect available);
-
-// Gives a top-level window its client geometry at its place, fitted to the
-// available area of the screen that holds the place, and keeps it fitted
-// when the screens change (screen_fit.h). Called once per window.
-void placeWindow(QWidget& window, QRect client);

@@ -2,16 +2,16 @@
 
 #include <QAccessibleWidget>
 
-class VelocityDial;
+class DialReadout;
 
-// The dial as a screen reader meets it: a dial whose value is the length of
-// the velocity it holds, in twips per tick, with the range as its maximum,
-// as a screen reader speaks it after each arrow key. One number cannot tell a direction,
-// so the name goes on with the velocity's parts and the range, read out with
-// the focus and on request.
+// The velocity dial as a screen reader meets it: a dial whose value is the
+// length of the velocity it holds, in twips per tick, with the range as its
+// maximum, as a screen reader speaks it after each arrow key. One number
+// cannot tell a direction, so the name goes on with the velocity's parts and
+// the range, read out with the focus and on request.
 class VelocityDialAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit VelocityDialAccessible(VelocityDial* dial);
+    VelocityDialAccessible(QWidget* dial, const DialReadout& readout);
 
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -24,5 +24,5 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    const VelocityDial& dial() const;
+    const DialReadout& readout_;
 };

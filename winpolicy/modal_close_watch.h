@@ -23,11 +23,13 @@ public:
 
     // Watches `window` on the X connection of the running application.
     explicit ModalCloseWatch(QWidget& window);
-    // Watches messages to `window` that carry the given atoms.
-    ModalCloseWatch(QWidget& window, Atoms atoms);
     ~ModalCloseWatch() override;
     ModalCloseWatch(const ModalCloseWatch&) = delete;
     ModalCloseWatch& operator=(const ModalCloseWatch&) = delete;
+
+    // Watches messages that carry these atoms instead: a test's own, where
+    // no X server named them.
+    void useAtoms(Atoms atoms);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
