@@ -11,6 +11,7 @@
 #include "sim/mass_sort.h"
 #include "sim/recentring.h"
 #include "sim/start_scene.h"
+#include "winpolicy/size_keeper.h"
 #include "winpolicy/window_placement.h"
 #include "winsys/geometry.h"
 
@@ -68,6 +69,7 @@ Form1::Form1(TimerMode timerMode)
         "宇宙: 左か中ボタンのドラッグで天体を投げる。右クリックかメニューキーで設定を開く"));
     placeWindow(*this, QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
     setFixedSize(kClientPixels);
+    new SizeKeeper(*this, kClientPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     Form_Load();

@@ -79,6 +79,12 @@ std::optional<QString> Xdotool::title(const QString& window) const
     return QString::fromUtf8(result.output).chopped(result.output.endsWith('\n') ? 1 : 0);
 }
 
+void Xdotool::resizeWindow(const QString& window, QSize size) const
+{
+    runOrThrow({"windowsize", window, QString::number(size.width()),
+                QString::number(size.height())});
+}
+
 void Xdotool::moveMouse(QPoint screen) const
 {
     runOrThrow({"mousemove", QString::number(screen.x()), QString::number(screen.y())});

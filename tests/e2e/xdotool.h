@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ public:
     // The title a window manager shows: the EWMH name where the window has
     // one, which may differ from the older name that findWindows matches.
     std::optional<QString> title(const QString& window) const;
+
+    // Resizes the window as a user's tool does, through the window manager
+    // where there is one, whatever size hints the window sets.
+    void resizeWindow(const QString& window, QSize size) const;
 
     void moveMouse(QPoint screen) const;
     void press(MouseButton button) const;
