@@ -23,14 +23,12 @@ TEST_P(RoundedScaleFactor, IsTheNearestWholeFactorAtLeastOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundedScaleFactor,
-                         ::testing::Values(Case{"1.5", "2"}, Case{"1.25", "1"},
-                                           Case{"1.75", "2"}, Case{"2.5", "3"},
-                                           Case{" 1.5 ", "2"}, Case{"0.4", "1"},
+                         ::testing::Values(Case{"1.5", "2"}, Case{"1.25", "1"}, Case{"1.75", "2"},
+                                           Case{"2.5", "3"}, Case{" 1.5 ", "2"}, Case{"0.4", "1"},
                                            Case{"0.75", "1"}, Case{"2", std::nullopt},
                                            Case{"1", std::nullopt}, Case{"", std::nullopt},
                                            Case{"zwei", std::nullopt}, Case{"0", std::nullopt},
-                                           Case{"-1.5", std::nullopt},
-                                           Case{"nan", std::nullopt},
+                                           Case{"-1.5", std::nullopt}, Case{"nan", std::nullopt},
                                            Case{"inf", std::nullopt}));
 
 }  // namespace

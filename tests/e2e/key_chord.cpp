@@ -44,8 +44,8 @@ KeyChord::KeyChord(const QString& combination, const QByteArray& keymap)
         std::optional<int> keycode = unmodifiedKeycode(keysym, keymap);
         if (!keycode)
             throw std::runtime_error("no key gives " + keysym.toStdString() +
-                                     " without a modifier (in \"" +
-                                     combination.toStdString() + "\")");
+                                     " without a modifier (in \"" + combination.toStdString() +
+                                     "\")");
         keycodes_.append(*keycode);
     }
 }

@@ -36,8 +36,8 @@ xcb_window_t windowId(const QString& window)
 void send(xcb_connection_t* connection, xcb_window_t destination, uint32_t eventMask,
           const xcb_client_message_event_t& message, const std::string& refused)
 {
-    xcb_void_cookie_t sent = xcb_send_event_checked(
-        connection, 0, destination, eventMask, reinterpret_cast<const char*>(&message));
+    xcb_void_cookie_t sent = xcb_send_event_checked(connection, 0, destination, eventMask,
+                                                    reinterpret_cast<const char*>(&message));
     std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
         xcb_request_check(connection, sent), &std::free);
     if (error)

@@ -81,8 +81,8 @@ std::optional<QString> Xdotool::title(const QString& window) const
 
 void Xdotool::resizeWindow(const QString& window, QSize size) const
 {
-    runOrThrow({"windowsize", window, QString::number(size.width()),
-                QString::number(size.height())});
+    runOrThrow(
+        {"windowsize", window, QString::number(size.width()), QString::number(size.height())});
 }
 
 void Xdotool::moveMouse(QPoint screen) const

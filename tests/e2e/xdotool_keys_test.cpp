@@ -31,14 +31,14 @@ public:
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data;
         window_ = xcb_generate_id(connection_.get());
         const uint32_t mask = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE;
-        xcb_create_window(connection_.get(), XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0,
-                          100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+        xcb_create_window(connection_.get(), XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 100,
+                          100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                           XCB_CW_EVENT_MASK, &mask);
         xcb_map_window(connection_.get(), window_);
         xcb_set_input_focus(connection_.get(), XCB_INPUT_FOCUS_POINTER_ROOT, window_,
                             XCB_CURRENT_TIME);
-        free(xcb_get_input_focus_reply(connection_.get(),
-                                       xcb_get_input_focus(connection_.get()), nullptr));
+        free(xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()),
+                                       nullptr));
     }
 
     // Every key event so far.

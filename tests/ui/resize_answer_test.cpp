@@ -35,8 +35,8 @@ TEST_P(ResizeAnswers, AskOnceForTheOwnSizeAndNeverFight)
     for (const Step& step : GetParam().steps) {
         now += step.after;
         EXPECT_EQ(answer.answer(step.given, now), step.answer)
-            << step.given.width() << "x" << step.given.height() << " after "
-            << step.after.count() << " ms";
+            << step.given.width() << "x" << step.given.height() << " after " << step.after.count()
+            << " ms";
     }
 }
 
@@ -52,8 +52,7 @@ const Case kCases[] = {
       {5s, {800, 600}, kOwn},
       {20ms, {800, 600}, std::nullopt},
       {5s, {640, 480}, kOwn}}},
-    {"AResizeLongAfterAnUnansweredAskIsANewOne",
-     {{0ms, {700, 600}, kOwn}, {2s, {700, 600}, kOwn}}},
+    {"AResizeLongAfterAnUnansweredAskIsANewOne", {{0ms, {700, 600}, kOwn}, {2s, {700, 600}, kOwn}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResizeAnswers, ::testing::ValuesIn(kCases),
