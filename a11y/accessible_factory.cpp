@@ -31,7 +31,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new VelocityDialAccessible(widget, *dial);
     if (auto* notice = dynamic_cast<OutcomeNotice*>(widget))
         return new QAccessibleWidget(notice, QAccessible::Notification);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && kQtTextBoxLoops)
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return new LineEditAccessible(edit);
     if (isOwnWindow(*widget))
         return new WindowAccessible(widget);

@@ -3,14 +3,8 @@
 #include <optional>
 
 #include <QAccessibleWidget>
-#include <QtGlobal>
 
 class QLineEdit;
-
-// Whether Qt's own text box interface loops on a word or sentence query at
-// the end of the text, in the Qt the program is built with: so in every Qt
-// the program has met before 6.11.
-inline constexpr bool kQtTextBoxLoops = QT_VERSION < QT_VERSION_CHECK(6, 11, 0);
 
 // A one-line text box as a screen reader reads it. Qt's own interface for
 // it never returns from some word or sentence queries (at the end of the
@@ -19,12 +13,12 @@ inline constexpr bool kQtTextBoxLoops = QT_VERSION < QT_VERSION_CHECK(6, 11, 0);
 // characters, words and sentences at and after an offset with searches that
 // end, and leaves every other query to Qt.
 //
-// Needed with Qt 6.4 to 6.8; Qt 6.11 answers those queries itself, and from
-// it on the accessible factory leaves text boxes to Qt (kQtTextBoxLoops).
-// The test qt_line_edit_still_loops asks Qt's own interface and holds the
-// bound to what Qt does: it fails where Qt loops and the bound says it does
-// not, and where Qt answers and the bound says it loops, so the bound moves
-// down to the first Qt seen answering.
+// Needed with every Qt from 6.4 on that the program has been built with:
+// Qt 6.11 no longer loops there, but answers with no word at the end. The
+// test qt_line_edit_still_falls_short asks Qt's own interface and fails on
+// the first Qt that answers as this one does: from that Qt on, this class
+// and its line in the accessible factory go, with a version check while
+// older Qts are still built for.
 class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);

@@ -7,15 +7,13 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "a11y/line_edit_accessible.h"
-
 // Asks Qt's own interface of a text box, with none of ours installed, for
-// the word at the end of its text: the query that loops forever in the Qts
-// the program has met before 6.11 (6.4, 6.8). What Qt does must be what kQtTextBoxLoops says, by
-// which the accessible factory puts our own interface in Qt's place or not:
-// a Qt that still loops without ours would hang a screen reader, and one
-// that answers where ours is still used is the Qt from which the bound can
-// move down.
+// the word at the end of its text, which a screen reader asks with the caret
+// there and which ours answers with the last word. Qt up to 6.8 never
+// returns from that query; Qt 6.11 returns, but with no word. It passes
+// while Qt falls short either way, and fails on the first Qt that answers as
+// ours does, which is when a11y/line_edit_accessible and its entry in the
+// accessible factory can go.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,33 +26,23 @@ int main(int argc, char** argv)
     }
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (kQtTextBoxLoops) {
-            std::printf(
-                "Qt %s still loops on the word at the end of a text box, and the "
-                "program puts its own interface in its place\n",
-                qVersion());
-        } else {
-            std::printf(
-                "Qt %s loops on the word at the end of a text box, but the program "
-                "leaves text boxes to it: kQtTextBoxLoops is wrong\n",
-                qVersion());
-        }
+        std::printf("Qt %s still loops on the word at the end of a text box\n", qVersion());
         std::fflush(stdout);
-        std::_Exit(kQtTextBoxLoops ? 0 : 1);
+        std::_Exit(0);
     }).detach();
     int start = 0;
     int end = 0;
-    text->textAtOffset(4, QAccessible::WordBoundary, &start, &end);
-    if (!kQtTextBoxLoops) {
+    const QString word = text->textAtOffset(4, QAccessible::WordBoundary, &start, &end);
+    if (word != box.text() || start != 0 || end != 4) {
         std::printf(
-            "Qt %s answers the word at the end itself, and the program leaves text "
-            "boxes to it\n",
-            qVersion());
+            "Qt %s answers the word at the end of a text box with \"%s\" (%d to %d), "
+            "not the last word\n",
+            qVersion(), qPrintable(word), start, end);
         return 0;
     }
     std::printf(
-        "Qt %s answers the word at the end itself: kQtTextBoxLoops can end before it, "
-        "and the program's own text box interface go with it\n",
+        "Qt %s answers the word at the end itself: the program's own text box "
+        "interface is no longer needed\n",
         qVersion());
     return 1;
 }
