@@ -7,19 +7,28 @@ JOBS ?= $(shell nproc)
 
 all: build
 
-deps:
-	./scripts/install-deps
+# Each target first installs what it needs and nothing more: the Debian
+# packages of its own set in scripts/install-deps, where the lists are. A set
+# is installed once per make run, so `make test package-check` installs both.
+DEPS_SETS = run test sanitize package package-check bench measure screenshots screen-reader-check
+DEPS_TARGETS = $(addprefix deps-,$(DEPS_SETS))
+.PHONY: $(DEPS_TARGETS)
+$(DEPS_TARGETS): deps-%:
+	./scripts/install-deps $*
+
+# Everything the tests need.
+deps: deps-test
 
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # With the tests and the benchmarks, which everything but `make run` needs.
-configure: deps
+configure: deps-test
 	$(CONFIGURE) -DVELTRISA_TESTS=ON -DVELTRISA_WERROR=ON
 
 # A folder that `make run` sets up first leaves the tests out, which only
 # saves looking for their tools; the first target that needs them turns them
 # on for good, and the program's own build is the same either way.
-configure-program: deps
+configure-program: deps-run
 	if [ -f $(BUILD)/CMakeCache.txt ]; then $(CONFIGURE); else $(CONFIGURE) -DVELTRISA_TESTS=OFF; fi
 
 build: configure
@@ -45,7 +54,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	VELTRISA_FUZZ_ACTIONS=100000 VELTRISA_LONG_RUN_TICKS=100000
 
-sanitize: deps
+sanitize: deps-sanitize
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_SANITIZE=ON -DVELTRISA_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
@@ -54,20 +63,20 @@ sanitize: deps
 # itself: its settings name no speech server, so what it would say goes to
 # its debug log, which the walk reads. Orca runs only once per user at a
 # time, which keeps this out of `make test`.
-screen-reader-check: program
+screen-reader-check: deps-screen-reader-check program
 	./tests/a11y/screen_reader_walk.py --program $(BUILD)/app/veltrisa --hearer orca \
 		--orca-settings tests/a11y/orca-user-settings.conf
 
-bench: configure
+bench: deps-bench configure
 	cmake --build $(BUILD) -j $(JOBS) --target tick_bench
 	./$(BUILD)/bench/tick_bench
 
 # The program against a bare Qt window, side by side under Xvfb; prints figures.
-measure: configure
+measure: deps-measure configure
 	cmake --build $(BUILD) -j $(JOBS) --target veltrisa_measure
 	./$(BUILD)/bench/veltrisa_measure
 
-screenshots: configure
+screenshots: deps-screenshots configure
 	cmake --build $(BUILD) -j $(JOBS) --target veltrisa_screenshots
 	./$(BUILD)/tests/e2e/veltrisa_screenshots docs
 
@@ -84,11 +93,11 @@ PACKAGE_BUILD ?= build-package
 PACKAGE_FILE = $(PACKAGE_BUILD)/veltrisa_*.deb
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-package: deps
+package: deps-package
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_TESTS=OFF \
 	    -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
-package-check: package
+package-check: deps-package-check package
 	lintian --fail-on error,warning --info $(PACKAGE_FILE)

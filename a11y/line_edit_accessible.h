@@ -13,11 +13,12 @@ class QLineEdit;
 // characters, words and sentences at and after an offset with searches that
 // end, and leaves every other query to Qt.
 //
-// Needed with every Qt from 6.4 on that the program has been built with.
-// The test qt_line_edit_still_loops asks Qt's own interface and fails on the
-// first Qt that answers: from that Qt on, this class and its line in the
-// accessible factory go, with a version check while older Qts are still
-// built for.
+// Needed with every Qt from 6.4 on that the program has been built with:
+// Qt 6.11 no longer loops there, but answers with no word at the end. The
+// test qt_line_edit_still_falls_short asks Qt's own interface and fails on
+// the first Qt that answers as this one does: from that Qt on, this class
+// and its line in the accessible factory go, with a version check while
+// older Qts are still built for.
 class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);

@@ -9,6 +9,7 @@
 #include "a11y/accessible_factory.h"
 #include "app/command_line.h"
 #include "app/platform_start_guard.h"
+#include "app/scale_factor.h"
 #include "app/start_checks.h"
 #include "mainwin/application_icon.h"
 #include "mainwin/form1.h"
@@ -87,9 +88,11 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
         qputenv("QT_QPA_PLATFORM", display.platform);
 
     // A 1.5 scale factor becomes 2, so that a body is always a whole block of
-    // device pixels and never shimmers between one size and the next.
+    // device pixels and never shimmers between one size and the next: the
+    // screen's own factor by Qt's rounding, the one the user sets by ours.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    roundUserScaleFactor();
     std::optional<PlatformStartGuard> startGuard(std::in_place, platformFailureMessage());
     QApplication app(argc, argv);
     startGuard.reset();

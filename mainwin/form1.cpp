@@ -13,6 +13,7 @@
 #include "sim/mass_sort.h"
 #include "sim/recentring.h"
 #include "sim/start_scene.h"
+#include "winpolicy/size_keeper.h"
 #include "winpolicy/window_placement.h"
 #include "winsys/geometry.h"
 
@@ -96,6 +97,7 @@ Form1::Form1(TimerMode timerMode, PacedNotice::Clock newsClock, UiTimer::Clock s
     setFocusPolicy(Qt::StrongFocus);
     placeWindow(*this, QRect(twipsRect(4200, 960, 0, 0).topLeft(), kClientPixels));
     setFixedSize(kClientPixels);
+    new SizeKeeper(*this, kClientPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     Form_Load();

@@ -16,6 +16,7 @@
 #include "sim/circular_orbit.h"
 #include "sim/mass_colour.h"
 #include "winpolicy/window_placement.h"
+#include "winsys/caption_fit.h"
 #include "winsys/enter_clicks.h"
 #include "winsys/geometry.h"
 #include "winsys/list_box.h"
@@ -36,6 +37,7 @@ QLabel* label(QWidget* parent, const QString& text, QRect geometry)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(geometry);
+    fitCaption(*l);
     return l;
 }
 
@@ -43,6 +45,7 @@ QPushButton* button(QWidget* parent, const QString& text, QRect geometry)
 {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(geometry);
+    fitCaption(*b);
     return b;
 }
 
@@ -134,6 +137,7 @@ void Form2::buildRecentringLine()
 {
     ui_.Check1 = new QCheckBox(QStringLiteral("重心を画面中央に"), this);
     ui_.Check1->setGeometry(twipsRect(2040, 3240, 2415, 300));
+    fitCaption(*ui_.Check1);
     ui_.Label2 = label(this, QStringLiteral("重心更新"), twipsRect(1800, 3600, 855, 255));
     ui_.Text1 = new QLineEdit(QStringLiteral("1000"), this);
     ui_.Text1->setGeometry(twipsRect(2640, 3600, 615, 270));

@@ -2,15 +2,7 @@
 
 #include <algorithm>
 
-#include "winsys/geometry.h"
-
 namespace {
-
-QRect frameAround(QRect client)
-{
-    return client.adjusted(-kFramePixels, -(kFramePixels + kTitleBarPixels), kFramePixels,
-                           kFramePixels);
-}
 
 // The start of a span of the given length, moved into [areaStart, areaEnd)
 // as little as possible; the start wins when the span is longer.
@@ -21,14 +13,14 @@ int fittedStart(int start, int length, int areaStart, int areaEnd)
 
 }  // namespace
 
-QRect fittedClientGeometry(QRect client, QRect available)
+QRect fittedClientGeometry(QRect client, QRect available, QMargins frame)
 {
     if (available.isEmpty())
         return client;
-    QRect frame = frameAround(client);
-    int left = fittedStart(frame.left(), frame.width(), available.left(),
+    const QRect outer = client.marginsAdded(frame);
+    int left = fittedStart(outer.left(), outer.width(), available.left(),
                            available.left() + available.width());
-    int top = fittedStart(frame.top(), frame.height(), available.top(),
+    int top = fittedStart(outer.top(), outer.height(), available.top(),
                           available.top() + available.height());
-    return client.translated(left - frame.left(), top - frame.top());
+    return client.translated(left - outer.left(), top - outer.top());
 }

@@ -6,7 +6,13 @@
 
 #include "winpolicy/fitted_geometry.h"
 
-ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window)
+ScreenFit::ScreenFit(QWidget& window)
+    : QObject(&window),
+      window_(window),
+      // Queued: the window manager's word comes in the middle of Qt's
+      // handling of the server's events.
+      frame_(window,
+             [this] { QMetaObject::invokeMethod(this, &ScreenFit::refit, Qt::QueuedConnection); })
 {
     for (QScreen* screen : QGuiApplication::screens())
         watch(screen);
@@ -43,7 +49,8 @@ void ScreenFit::refit()
 void ScreenFit::refitTo(QRect available)
 {
     const QRect place = window_.geometry();
-    const QRect fitted = fittedClientGeometry(place, available);
+    const QRect fitted =
+        fittedClientGeometry(place, available, frame_.margins().value_or(kGuessedFrame));
     if (fitted != place)
         window_.setGeometry(fitted);
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QRect>
 
+#include "winpolicy/frame_extents.h"
+
 class QScreen;
 class QWidget;
 
@@ -10,7 +12,10 @@ class QWidget;
 // program runs: when that area changes (a monitor unplugged, the screen made
 // smaller, a panel bar added), a window that no longer fits moves just far
 // enough to fit, by the rule it was placed by at start; a window that still
-// fits stays where it is. A child of the window, it goes with it.
+// fits stays where it is. The frame is the one the window manager says it
+// draws, where it says so (_NET_FRAME_EXTENTS), and the window is fitted
+// again when it does; until then the guessed one of fitted_geometry.h. A
+// child of the window, it goes with it.
 class ScreenFit : public QObject {
 public:
     explicit ScreenFit(QWidget& window);
@@ -24,4 +29,5 @@ private:
     void watch(QScreen* screen);
 
     QWidget& window_;
+    FrameExtents frame_;
 };

@@ -4,7 +4,8 @@
 Starts a private X server, a session bus of its own (whose accessibility
 bus lives in a runtime folder of its own, so that walks side by side never
 meet), the program and a listener; presses the keys of each step with
-xdotool and waits, within a bound, for what the step should make heard.
+xdotool, by keycode, and waits, within a bound, for what the step should
+make heard.
 
   --hearer orca   Orca itself, its speech written to its debug file only
                   (its settings name no speech server). What it says is
@@ -130,6 +131,41 @@ STEPS = MAIN_WINDOW_STEPS + PANEL_STEPS + BACK_TO_THE_SKY
 
 def run(cmd, **kw):
     return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout
+
+
+# The short names of the left-hand modifiers, as xdotool takes them.
+MODIFIERS = {"shift": "Shift_L", "ctrl": "Control_L", "control": "Control_L",
+             "alt": "Alt_L", "super": "Super_L"}
+
+
+def keycodes(combination, keymap):
+    """The keycodes of a combination ("shift+Tab"), each the lowest that gives
+    its keysym with no modifier held, in the keymap `xmodmap -pke` prints.
+    Pressed by keycode the keys carry the modifiers named and no other; a
+    keysym name given to xdotool may be found at a level of the keymap that
+    needs more of them."""
+    unmodified = {}
+    for line in keymap.splitlines():
+        found = re.match(r"keycode\s+(\d+)\s*=\s*(\S+)", line)
+        if found:
+            unmodified.setdefault(found.group(2), int(found.group(1)))
+    codes = []
+    for name in combination.split("+"):
+        keysym = MODIFIERS.get(name.lower(), name)
+        if keysym not in unmodified:
+            raise RuntimeError("no key gives %s without a modifier" % keysym)
+        codes.append(unmodified[keysym])
+    return codes
+
+
+def press(combination, keymap):
+    """Presses the keys of a combination in turn and releases them in the
+    opposite order. xdotool takes a number that is no keysym name for a
+    keycode; with leading zeros, no keycode reads as a digit's keysym."""
+    codes = keycodes(combination, keymap)
+    steps = [["keydown", "%03d" % code] for code in codes]
+    steps += [["keyup", "%03d" % code] for code in reversed(codes)]
+    run(["xdotool"] + [word for step in steps for word in step])
 
 
 def ends_with_the_walk():
@@ -386,12 +422,13 @@ def walk(args):
         # only the keyboard works on them.
         run(["xdotool", "mousemove", *OFF_THE_WINDOWS])
         run(["xdotool", "windowfocus", "--sync", window])
+        keymap = run(["xmodmap", "-pke"])
         for step in STEPS:
             began = time.monotonic()
             if step.refocus:
                 run(["xdotool", "windowfocus", "--sync", window])
             for key in step.keys:
-                run(["xdotool", "key", key])
+                press(key, keymap)
             if step.ask:
                 hearer.where_am_i()
             ok, lines = hear_step(hearer, step, QUIET[args.hearer])

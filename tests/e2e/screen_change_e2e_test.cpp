@@ -6,52 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "tool_run.h"
+#include "smaller_screen.h"
 #include "veltrisa_app.h"
 #include "wait_for.h"
 #include "xdotool.h"
 
 // The screen shrinks under the running program, as when a larger monitor is
-// unplugged: RandR switches the private server's one output to a smaller
-// mode, and back at the end.
+// unplugged (smaller_screen.h).
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kTimeout = 10s;
-// Xvfb calls its one output "screen".
-const QString kOutput = QStringLiteral("screen");
-const QString kSmallMode = QStringLiteral("veltrisa-512x384");
-
-bool xrandr(const QStringList& arguments)
-{
-    return runTool(QStringLiteral("xrandr"), arguments).has_value();
-}
-
-// The screen at 512x384 while it lives, at its own size before and after.
-class SmallerScreen {
-public:
-    SmallerScreen()
-    {
-        made_ = xrandr({"--newmode", kSmallMode, "19.50", "512", "528", "576", "640", "384", "387",
-                        "391", "406"}) &&
-                xrandr({"--addmode", kOutput, kSmallMode}) &&
-                xrandr({"--output", kOutput, "--mode", kSmallMode});
-    }
-    ~SmallerScreen()
-    {
-        xrandr({"--output", kOutput, "--auto"});
-        xrandr({"--delmode", kOutput, kSmallMode});
-        xrandr({"--rmmode", kSmallMode});
-    }
-    SmallerScreen(const SmallerScreen&) = delete;
-    SmallerScreen& operator=(const SmallerScreen&) = delete;
-
-    bool made() const { return made_; }
-
-private:
-    bool made_ = false;
-};
 
 // With no window manager, a window's geometry is its client area; its frame
 // would reach 3 px beyond it left and right and 28 px above. The main

@@ -27,16 +27,19 @@ constexpr QPoint kQuietPoint{480, 460};
 // A few pixels into the mass list: inside its first row whatever the font.
 constexpr int kFirstRowDepth = 6;
 
-QProcessEnvironment programEnvironment()
+QProcessEnvironment programEnvironment(const QStringList& entries)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& entry : entries)
+        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
     return environment;
 }
 
 }  // namespace
 
-VeltrisaApp::VeltrisaApp() : program_(VELTRISA_PROGRAM, {}, programEnvironment())
+VeltrisaApp::VeltrisaApp(const QStringList& environment)
+    : program_(VELTRISA_PROGRAM, {}, programEnvironment(environment))
 {
     std::optional<QRect> area;
     // Qt's hidden leader window carries the title too, so only a mapped

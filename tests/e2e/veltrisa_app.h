@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "child_process.h"
 #include "polled_shot.h"
@@ -30,8 +31,9 @@ public:
     static constexpr std::chrono::milliseconds kExitTimeout{30000};
 
     // Waits until the main window is shown; throws std::runtime_error when it
-    // does not come.
-    VeltrisaApp();
+    // does not come. The environment's entries ("QT_SCALE_FACTOR=1.5") are
+    // added to the program's.
+    explicit VeltrisaApp(const QStringList& environment = {});
     // Quits, unless that was done already; a program that does not end
     // cleanly fails the running test.
     ~VeltrisaApp();

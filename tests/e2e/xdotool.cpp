@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "key_chord.h"
+#include "tool_run.h"
+
 namespace {
 
 constexpr int kCommandTimeoutMs = 10000;
@@ -22,6 +25,14 @@ QProcessEnvironment utf8Environment()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");
     return environment;
+}
+
+// xdotool takes a number that is no keysym name for a keycode, and presses
+// it with no modifier of its own. A single digit is the keysym of that digit,
+// so every keycode goes with leading zeros.
+QString keycodeArgument(int keycode)
+{
+    return QStringLiteral("%1").arg(keycode, 3, 10, QLatin1Char('0'));
 }
 
 std::optional<int> shellValue(const QByteArray& output, const QByteArray& name)
@@ -68,6 +79,12 @@ std::optional<QString> Xdotool::title(const QString& window) const
     return QString::fromUtf8(result.output).chopped(result.output.endsWith('\n') ? 1 : 0);
 }
 
+void Xdotool::resizeWindow(const QString& window, QSize size) const
+{
+    runOrThrow(
+        {"windowsize", window, QString::number(size.width()), QString::number(size.height())});
+}
+
 void Xdotool::moveMouse(QPoint screen) const
 {
     runOrThrow({"mousemove", QString::number(screen.x()), QString::number(screen.y())});
@@ -88,9 +105,18 @@ void Xdotool::click(MouseButton button) const
     runOrThrow({"click", number(button)});
 }
 
-void Xdotool::key(const QString& keysym) const
+void Xdotool::key(const QString& combination) const
 {
-    runOrThrow({"key", keysym});
+    std::optional<QByteArray> keymap = runTool(QStringLiteral("xmodmap"), {"-pke"});
+    if (!keymap)
+        throw std::runtime_error("xmodmap -pke did not print the keymap");
+    const QList<int> keycodes = KeyChord(combination, *keymap).keycodes();
+    QStringList arguments;
+    for (int keycode : keycodes)
+        arguments << "keydown" << keycodeArgument(keycode);
+    for (auto keycode = keycodes.crbegin(); keycode != keycodes.crend(); ++keycode)
+        arguments << "keyup" << keycodeArgument(*keycode);
+    runOrThrow(arguments);
 }
 
 void Xdotool::focus(const QString& window) const

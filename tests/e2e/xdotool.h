@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +28,18 @@ public:
     // one, which may differ from the older name that findWindows matches.
     std::optional<QString> title(const QString& window) const;
 
+    // Resizes the window as a user's tool does, through the window manager
+    // where there is one, whatever size hints the window sets.
+    void resizeWindow(const QString& window, QSize size) const;
+
     void moveMouse(QPoint screen) const;
     void press(MouseButton button) const;
     void release(MouseButton button) const;
     void click(MouseButton button) const;
-    void key(const QString& keysym) const;
+    // Presses the keys of a combination ("shift+F10") and releases them in
+    // turn, by their keycodes, so that the program sees the modifiers named
+    // and no other (see KeyChord).
+    void key(const QString& combination) const;
     // Gives the window the keyboard focus, as a window manager would, and
     // waits until it has it.
     void focus(const QString& window) const;

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 
 // Asks Qt's own interface of a text box, with none of ours installed, for
-// the word at the end of its text: the query that loops forever in the Qt
-// releases the program has met. It passes while Qt still loops there, and
-// fails on the first Qt that answers, which is when a11y/line_edit_accessible
-// and its entry in the accessible factory can go.
+// the word at the end of its text, which a screen reader asks with the caret
+// there and which ours answers with the last word. Qt up to 6.8 never
+// returns from that query; Qt 6.11 returns, but with no word. It passes
+// while Qt falls short either way, and fails on the first Qt that answers as
+// ours does, which is when a11y/line_edit_accessible and its entry in the
+// accessible factory can go.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,9 +32,17 @@ int main(int argc, char** argv)
     }).detach();
     int start = 0;
     int end = 0;
-    text->textAtOffset(4, QAccessible::WordBoundary, &start, &end);
-    std::printf("Qt %s answers the word at the end itself: the program's own text box "
-                "interface is no longer needed\n",
-                qVersion());
+    const QString word = text->textAtOffset(4, QAccessible::WordBoundary, &start, &end);
+    if (word != box.text() || start != 0 || end != 4) {
+        std::printf(
+            "Qt %s answers the word at the end of a text box with \"%s\" (%d to %d), "
+            "not the last word\n",
+            qVersion(), qPrintable(word), start, end);
+        return 0;
+    }
+    std::printf(
+        "Qt %s answers the word at the end itself: the program's own text box "
+        "interface is no longer needed\n",
+        qVersion());
     return 1;
 }

@@ -1,0 +1,86 @@
+#include "winpolicy/frame_extents.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_connection_t* xConnection()
+{
+    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x ? x->connection() : nullptr;
+}
+
+std::uint32_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
+}
+
+// Device pixels of the frame as logical pixels, never fewer than it covers.
+int logical(std::uint32_t devicePixels, qreal ratio)
+{
+    return static_cast<int>(std::ceil(devicePixels / ratio));
+}
+
+}  // namespace
+
+FrameExtents::FrameExtents(const QWidget& window, std::function<void()> changed)
+    : window_(window), changed_(std::move(changed))
+{
+    xcb_connection_t* connection = xConnection();
+    if (!connection)
+        return;
+    atom_ = internAtom(connection, "_NET_FRAME_EXTENTS");
+    if (atom_ != XCB_ATOM_NONE)
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+FrameExtents::~FrameExtents()
+{
+    if (atom_ != XCB_ATOM_NONE && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+std::optional<QMargins> FrameExtents::margins() const
+{
+    xcb_connection_t* connection = xConnection();
+    const WId id = window_.internalWinId();
+    if (!connection || atom_ == XCB_ATOM_NONE || id == 0)
+        return std::nullopt;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, static_cast<xcb_window_t>(id), atom_, XCB_ATOM_CARDINAL, 0, 4);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // Left, right, top, bottom, in the order the property has them.
+    const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const qreal ratio = window_.devicePixelRatioF();
+    return QMargins(logical(e[0], ratio), logical(e[2], ratio), logical(e[1], ratio),
+                    logical(e[3], ratio));
+}
+
+bool FrameExtents::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* generic = static_cast<const xcb_generic_event_t*>(message);
+    if ((generic->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+    const WId id = window_.internalWinId();
+    if (id != 0 && property->window == id && property->atom == atom_)
+        changed_();
+    return false;
+}
