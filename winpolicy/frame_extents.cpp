@@ -5,27 +5,13 @@
 #include <memory>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include "winpolicy/x_connection.h"
+
 namespace {
-
-xcb_connection_t* xConnection()
-{
-    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x ? x->connection() : nullptr;
-}
-
-std::uint32_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
-}
 
 // Device pixels of the frame as logical pixels, never fewer than it covers.
 int logical(std::uint32_t devicePixels, qreal ratio)
@@ -38,7 +24,7 @@ int logical(std::uint32_t devicePixels, qreal ratio)
 FrameExtents::FrameExtents(const QWidget& window, std::function<void()> changed)
     : window_(window), changed_(std::move(changed))
 {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = applicationXConnection();
     if (!connection)
         return;
     atom_ = internAtom(connection, "_NET_FRAME_EXTENTS");
@@ -54,7 +40,7 @@ FrameExtents::~FrameExtents()
 
 std::optional<QMargins> FrameExtents::margins() const
 {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = applicationXConnection();
     const WId id = window_.internalWinId();
     if (!connection || atom_ == XCB_ATOM_NONE || id == 0)
         return std::nullopt;

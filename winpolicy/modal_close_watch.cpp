@@ -1,35 +1,16 @@
 #include "winpolicy/modal_close_watch.h"
 
-#include <cstdlib>
-#include <memory>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
-namespace {
-
-std::uint32_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
-}
-
-xcb_connection_t* xConnection()
-{
-    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x ? x->connection() : nullptr;
-}
-
-}  // namespace
+#include "winpolicy/x_connection.h"
 
 ModalCloseWatch::ModalCloseWatch(QWidget& window) : window_(&window)
 {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = applicationXConnection();
     if (!connection)
         return;
     atoms_ = {.protocols = internAtom(connection, "WM_PROTOCOLS"),
