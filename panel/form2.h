@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "panel/main_window_link.h"
+#include "panel/mass_list.h"
 #include "sim/body_table.h"
 #include "winsys/circle_shape.h"
-#include "winsys/list_box.h"
 #include "winsys/ui_timer.h"
 
 class PictureBox;
@@ -77,7 +77,7 @@ public:
     // drive them through this as a user would.
     struct Controls {
         PictureBox* Picture1;
-        ListBox* List1;
+        MassList* List1;
         QLabel* Label3;
         QLabel* itix;
         QLabel* itiy;
@@ -113,6 +113,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Controls ui_{};
@@ -137,6 +138,8 @@ private:
     void copyTableIntoMirror(int k);
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
+    void nameReadouts();
+    void applyRecentringInterval(int milliseconds);
     void describeRange();
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
