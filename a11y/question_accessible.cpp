@@ -14,13 +14,7 @@ const QMessageBox& QuestionAccessible::box() const
 
 QString QuestionAccessible::text(QAccessible::Text t) const
 {
-    switch (t) {
-    case QAccessible::Name:
-        return box().accessibleName().isEmpty() ? box().windowTitle() : box().accessibleName();
-    case QAccessible::Description:
-    case QAccessible::Value:
+    if (t == QAccessible::Name || t == QAccessible::Value)
         return box().text();
-    default:
-        return QAccessibleWidget::text(t);
-    }
+    return QAccessibleWidget::text(t);
 }

@@ -20,7 +20,8 @@ xdotool and waits, within a bound, for what the step should make heard.
 Runs on Debian's interpreter, which has pyatspi, as Orca does.
 
 Prints what was heard at each step; exits 1 if a step was not heard as it
-should be or the program stopped answering.
+should be (an outcome not exactly once, something heard twice or heard
+again from before) or the program stopped answering.
 """
 import argparse
 import ctypes
@@ -43,12 +44,30 @@ DEBIAN_PYTHON = "/usr/bin/python3"
 
 
 class Step:
-    def __init__(self, name, keys, expect, outcome=None):
+    """One step of the walk: keys pressed, then what must be heard.
+
+    expect   regular expressions, each to be heard
+    outcome  heard exactly once
+    once     heard at most once (a value, a window's name)
+    absent   not heard at all (an outcome from before)
+    by_orca  heard from Orca only: what it says of the events, such as a
+             list's size, which AT-SPI's events do not carry
+    A key "focus:main" or "focus:panel" gives that window the focus, as a
+    window manager would when the window in front goes: the walk runs
+    without one.
+    """
+
+    def __init__(self, name, keys, expect, outcome=None, once=(), absent=(), by_orca=()):
         self.name = name
         self.keys = keys
-        # regular expressions, each to be heard; the outcome exactly once
         self.expect = expect + ([outcome] if outcome else [])
         self.outcome = outcome
+        self.once = list(once) + ([outcome] if outcome else [])
+        self.absent = list(absent)
+        self.by_orca = list(by_orca)
+
+    def expected(self, hearer):
+        return self.expect + (self.by_orca if hearer == "orca" else [])
 
 
 def told(outcome):
@@ -58,30 +77,96 @@ def told(outcome):
     return r"(notification |announcement |')" + outcome
 
 
+QUESTION = r"この質量を消去します。よろしいですか？"
+# Whatever outcome a step tells, heard as one.
+ANY_OUTCOME = r"notification |announcement |'(質量|範囲|速度 x|重心更新) "
+# A number of hundredths of a twip per tick, the dial's value, as a
+# screen reader speaks it alone or after the role.
+HUNDREDTHS = r"(^|'|dial )\d{2,}(\.\d+)?( |'|$)"
+
+
+def start_steps():
+    return [Step("start", [], [r"Veltrisa"])]
+
+
 # The focus order on the panel: the mass list, ソート, 重くする, 軽くする,
 # 円軌道補正, the dial, the check box, the interval box (while enabled), the
 # range buttons other than the one in force, 閉じる.
-STEPS = [
-    Step("start", [], [r"Veltrisa"]),
-    Step("Menu key", ["Menu"], [r"Veltrisa設定", r"dialog"]),
-    Step("Down in the list", ["Down"], [r"\d"]),
-    Step("Tab to the dial", ["Tab"] * 5, [r"速度ダイヤル", r"dial", r"速度 x"]),
-    Step("Right arrow", ["Right"], [r"'\d+(\.\d+)?'|^\d+(\.\d+)?$"]),
-    Step("Space", ["space"], [], told(r"速度 x")),
-    Step("Shift+Tab to 重くする", ["shift+Tab"] * 3, [r"重くする"]),
-    Step("Space on 重くする", ["space"], [], told(r"質量 \d+")),
-    Step("Tab to 10", ["Tab"] * 5, [r"^10\b|'10"]),
-    # AT-SPI 2.56 names the role of a push button "button".
-    Step("Space on 10", ["space"], [r"100 (push )?button", r"今は 10"], told(r"範囲 10")),
-    Step("Shift+Tab to the check box", ["shift+Tab"] * 2, [r"重心を画面中央に"]),
-    Step("Space on the check box", ["space"], [r"checked|チェック"]),
-    Step("Tab to the interval box", ["Tab"], [r"重心更新"]),
-    # Orca takes the caret's last two places for word navigation: Left and
-    # End make the end of the text one of them.
-    Step("Left, End", ["Left", "End"], []),
-    Step("Ctrl+Left at the end", ["ctrl+Left"], [r"1"]),
-    Step("Tab after it", ["Tab"], [r"button|ボタン"]),
-]
+def panel_opening_steps():
+    return [
+        # The list takes the focus; its first row becomes the current one.
+        Step("Menu key", ["Menu"], [r"Veltrisa設定", r"dialog", r"質量一覧", r"スロット 1、質量 100"],
+             by_orca=[r"List with 50 items"]),
+        # The row goes on with the position and velocity the panel shows.
+        Step("Down in the list", ["Down"],
+             [r"スロット 2、質量 1\b", r"位置 x -?\d+ y -?\d+、速度 x -?[\d.]+ y -?[\d.]+"]),
+    ]
+
+
+def dial_steps():
+    return [
+        Step("Tab to the dial", ["Tab"] * 5, [r"速度ダイヤル", r"dial", r"速度 x"]),
+        Step("Right arrow", ["Right"], [HUNDREDTHS]),
+        Step("Space", ["space"], [], told(r"速度 x -?[\d.]+ y -?[\d.]+、範囲 1")),
+    ]
+
+
+def mass_steps():
+    return [
+        Step("Shift+Tab to 重くする", ["shift+Tab"] * 3, [r"重くする"]),
+        Step("Space on 重くする", ["space"], [], told(r"質量 2")),
+        Step("Tab to 軽くする", ["Tab"], [r"軽くする"]),
+        Step("Space on 軽くする", ["space"], [], told(r"質量 1(?!\d)")),
+        # The question is heard whole, once.
+        Step("Space on 軽くする at mass 1", ["space"], [QUESTION, r"はい"], once=[QUESTION]),
+        # The panel's name once, as it takes the focus back, not again before
+        # the outcome.
+        Step("Enter on はい", ["Return", "focus:panel"], [r"軽くする"], told(r"質量 0"),
+             once=[r"Veltrisa設定"]),
+    ]
+
+
+def range_steps():
+    return [
+        Step("Tab to 10", ["Tab"] * 4, [r"^10\b|'10"]),
+        # AT-SPI 2.56 names the role of a push button "button".
+        Step("Space on 10", ["space"], [r"100 (push )?button", r"今は 10"], told(r"範囲 10")),
+    ]
+
+
+def recentring_steps():
+    return [
+        Step("Shift+Tab to the check box", ["shift+Tab"] * 2, [r"重心を画面中央に"]),
+        Step("Space on the check box", ["space"], [r"checked|チェック"]),
+        # The name, the unit and, from Orca, the value.
+        Step("Tab to the interval box", ["Tab"], [r"重心更新", r"msec毎"], by_orca=[r"1000"]),
+        # Orca takes the caret's last two places for word navigation: Left and
+        # End make the end of the text one of them.
+        Step("Left, End", ["Left", "End"], [r"unselected|^1000$"]),
+        Step("Ctrl+Left at the end", ["ctrl+Left"], [r"'1|^1"]),
+        Step("Type 500", ["ctrl+a", "5", "0", "0"], [r"5"]),
+    ]
+
+
+def closing_steps():
+    return [
+        # Escape closes the panel as 閉じる does, and the new interval is told.
+        Step("Escape", ["Escape"], [], told(r"重心更新 500 msec毎")),
+        Step("Back to the main window", ["focus:main"], [r"Veltrisa frame"]),
+        # Nothing told before the panel closed is heard again. The list takes
+        # the focus, and the selected row is named: slot 2 is empty now.
+        Step("Menu key again", ["Menu"], [r"Veltrisa設定", r"スロット 2、空き"],
+             absent=[ANY_OUTCOME]),
+        Step("Tab to ソート", ["Tab"], [r"ソート"]),
+        # The selected row keeps its place; what it holds now is told.
+        Step("Space on ソート", ["space"], [], told(r"質量の重い順に並べ替えました。選択中はスロット 2、空き")),
+        # The interval is the one in force: nothing to tell.
+        Step("Escape again", ["Escape"], [], absent=[ANY_OUTCOME]),
+    ]
+
+
+STEPS = (start_steps() + panel_opening_steps() + dial_steps() + mass_steps() + range_steps()
+         + recentring_steps() + closing_steps())
 
 
 def run(cmd, **kw):
@@ -241,17 +326,32 @@ def heard_all(lines, expect):
     return all(re.search(e, text, re.M) for e in expect)
 
 
-def told_once(lines, outcome):
-    return outcome is None or sum(1 for l in lines if re.search(outcome, l)) == 1
+def times_heard(lines, pattern):
+    return sum(1 for l in lines if re.search(pattern, l))
 
 
-def hear_step(hearer, step, quiet_time):
+def faults(step, lines):
+    """What the step made heard that it should not have: an outcome not told
+    exactly once, something told twice, something from before."""
+    found = []
+    if step.outcome and times_heard(lines, step.outcome) != 1:
+        found.append("TOLD %d TIMES: %s" % (times_heard(lines, step.outcome), step.outcome))
+    for pattern in step.once:
+        if pattern != step.outcome and times_heard(lines, pattern) > 1:
+            found.append("HEARD MORE THAN ONCE: " + pattern)
+    for pattern in step.absent:
+        if times_heard(lines, pattern):
+            found.append("HEARD AGAIN: " + pattern)
+    return found
+
+
+def hear_step(hearer, step, expect, quiet_time):
     """What the step made heard: until all it should be is, then until quiet."""
     lines = []
 
     def enough():
         lines.extend(hearer.take())
-        return heard_all(lines, step.expect)
+        return heard_all(lines, expect)
 
     ok = poll(enough, STEP_BOUND)
     last = [time.monotonic(), len(lines)]
@@ -266,18 +366,34 @@ def hear_step(hearer, step, quiet_time):
     return ok, lines
 
 
-def main_window(display, pid):
+WINDOW_TITLES = {"main": "Veltrisa", "panel": "Veltrisa設定"}
+
+
+def window_of(display, pid, title, bound=20):
+    """The one window of the program with that title that is shown. The
+    titles are compared here: xdotool's own patterns miss Japanese ones."""
     env = dict(os.environ, DISPLAY=display)
 
     def found():
         try:
-            out = run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
-                       "^Veltrisa$"], env=env).split()
+            shown = run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ""],
+                        env=env).split()
+            named = [w for w in shown
+                     if run(["xdotool", "getwindowname", w], env=env).strip() == title]
         except subprocess.CalledProcessError:
             return None
-        return out[0] if len(out) == 1 else None
+        return named[0] if len(named) == 1 else None
 
-    return poll(found, 20)
+    return poll(found, bound)
+
+
+def press(key, display, pid):
+    if key.startswith("focus:"):
+        window = window_of(display, pid, WINDOW_TITLES[key[len("focus:"):]], 5)
+        if window:
+            run(["xdotool", "windowfocus", "--sync", window])
+    else:
+        run(["xdotool", "key", key])
 
 
 def every_text_query_returns():
@@ -319,7 +435,7 @@ def walk(args):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_walk)
-        window = main_window(xvfb.display, program.pid)
+        window = window_of(xvfb.display, program.pid, WINDOW_TITLES["main"])
         if not window:
             raise RuntimeError("the main window did not show")
         # There is no window manager: the main window is given the focus as
@@ -330,18 +446,18 @@ def walk(args):
         for step in STEPS:
             began = time.monotonic()
             for key in step.keys:
-                run(["xdotool", "key", key])
-            ok, lines = hear_step(hearer, step, QUIET[args.hearer])
-            # An outcome both shown and announced would be spoken twice.
-            once = told_once(lines, step.outcome)
+                press(key, xvfb.display, program.pid)
+            expect = step.expected(args.hearer)
+            ok, lines = hear_step(hearer, step, expect, QUIET[args.hearer])
+            wrong = faults(step, lines)
             print("== %s (%s, %.1f s)%s%s" % (step.name, " ".join(step.keys) or "no key",
                                              time.monotonic() - began,
-                                             "" if ok else "  NOT HEARD: " + " & ".join(step.expect),
-                                             "" if once else "  TOLD MORE THAN ONCE"),
+                                             "" if ok else "  NOT HEARD: " + " & ".join(expect),
+                                             "".join("  " + w for w in wrong)),
                   flush=True)
             for line in lines:
                 print("   " + line)
-            if not ok or not once:
+            if not ok or wrong:
                 failures.append(step.name)
             if program.poll() is not None:
                 failures.append("the program ended")

@@ -380,13 +380,14 @@ TEST_F(ScreenReader, TheRowWithTheFocusIsToldAfterTheListTakesTheFocus)
     EXPECT_TRUE(of(list)->child(1)->state().focused);
 }
 
-// The question is heard whole: it is the alert's description, and it lies
-// in the alert as a label.
-TEST(DeleteQuestionSpeech, TheAlertHoldsItsQuestionAsALabelAndAsItsDescription)
+// The question is heard whole: it names the alert, and it lies in the
+// alert as a label.
+TEST(DeleteQuestionSpeech, TheAlertIsNamedByItsQuestionAndHoldsItAsALabel)
 {
     const QString prompt = QStringLiteral("この質量を消去します。よろしいですか？");
     QAccessible::Role role = QAccessible::NoRole;
-    QString described;
+    QString named;
+    QString title;
     bool asLabel = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -396,7 +397,8 @@ TEST(DeleteQuestionSpeech, TheAlertHoldsItsQuestionAsALabelAndAsItsDescription)
         poll.stop();
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
         role = alert->role();
-        described = alert->text(QAccessible::Description);
+        named = alert->text(QAccessible::Name);
+        title = box->windowTitle();
         for (int i = 0; i < alert->childCount(); ++i) {
             QAccessibleInterface* child = alert->child(i);
             if (child->role() == QAccessible::StaticText &&
@@ -413,7 +415,8 @@ TEST(DeleteQuestionSpeech, TheAlertHoldsItsQuestionAsALabelAndAsItsDescription)
 
     EXPECT_FALSE(askYesNo(nullptr, prompt));
     EXPECT_EQ(role, QAccessible::AlertMessage);
-    EXPECT_EQ(described, prompt);
+    EXPECT_EQ(named, prompt);
+    EXPECT_EQ(title, QApplication::applicationName()) << "the title stays the program's";
     EXPECT_TRUE(asLabel);
 }
 
