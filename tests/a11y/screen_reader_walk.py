@@ -39,6 +39,10 @@ STEP_BOUND = 10.0     # seconds a step may take to be heard
 # Seconds without new speech that end a step: Orca speaks some lines of a
 # step after those the step waits for; the events come all at once.
 QUIET = {"orca": 0.7, "atspi": 0.1}
+# A step that counts what it heard (an outcome once, nothing again) waits
+# longer, for a second telling that comes late: Orca speaks some lines a
+# step late, and the program may send an event behind its next frame.
+COUNTING_QUIET = {"orca": 1.5, "atspi": 0.3}
 QUIET_BOUND = 4.0     # seconds at most spent waiting for that quiet
 DEBIAN_PYTHON = "/usr/bin/python3"
 
@@ -69,6 +73,10 @@ class Step:
     def expected(self, hearer):
         return self.expect + (self.by_orca if hearer == "orca" else [])
 
+    def quiet(self, hearer):
+        counts = self.outcome or self.once or self.absent
+        return (COUNTING_QUIET if counts else QUIET)[hearer]
+
 
 def told(outcome):
     """How the outcome of a button is heard: shown as a notification (Qt
@@ -93,6 +101,7 @@ def start_steps():
 # 円軌道補正, the dial, the check box, the interval box (while enabled), the
 # range buttons other than the one in force, 閉じる.
 def panel_opening_steps():
+    """Leaves slot 2 selected, the list with the focus."""
     return [
         # The list takes the focus; its first row becomes the current one.
         Step("Menu key", ["Menu"], [r"Veltrisa設定", r"dialog", r"質量一覧", r"スロット 1、質量 100"],
@@ -112,29 +121,41 @@ def dial_steps():
 
 
 def mass_steps():
+    """From the list."""
     return [
-        Step("Shift+Tab to 重くする", ["shift+Tab"] * 3, [r"重くする"]),
+        Step("Tab to 重くする", ["Tab"] * 2, [r"重くする"]),
         Step("Space on 重くする", ["space"], [], told(r"質量 2")),
         Step("Tab to 軽くする", ["Tab"], [r"軽くする"]),
         Step("Space on 軽くする", ["space"], [], told(r"質量 1(?!\d)")),
+    ]
+
+
+def question_steps():
+    """From the list, slot 2 of mass 1 selected."""
+    return [
+        Step("Tab to 軽くする", ["Tab"] * 3, [r"軽くする"]),
         # The question is heard whole, once.
         Step("Space on 軽くする at mass 1", ["space"], [QUESTION, r"はい"], once=[QUESTION]),
         # The panel's name once, as it takes the focus back, not again before
         # the outcome.
         Step("Enter on はい", ["Return", "focus:panel"], [r"軽くする"], told(r"質量 0"),
              once=[r"Veltrisa設定"]),
+        # Back in the list, the selected row is named: its slot is empty now.
+        Step("Shift+Tab to the list", ["shift+Tab"] * 3, [r"スロット 2、空き"]),
     ]
 
 
 def range_steps():
+    """From the list, the check box not ticked."""
     return [
-        Step("Tab to 10", ["Tab"] * 4, [r"^10\b|'10"]),
+        Step("Tab to 10", ["Tab"] * 7, [r"^10\b|'10"]),
         # AT-SPI 2.56 names the role of a push button "button".
         Step("Space on 10", ["space"], [r"100 (push )?button", r"今は 10"], told(r"範囲 10")),
     ]
 
 
-def recentring_steps():
+def interval_box_steps():
+    """From the range button 100."""
     return [
         Step("Shift+Tab to the check box", ["shift+Tab"] * 2, [r"重心を画面中央に"]),
         Step("Space on the check box", ["space"], [r"checked|チェック"]),
@@ -144,29 +165,55 @@ def recentring_steps():
         # End make the end of the text one of them.
         Step("Left, End", ["Left", "End"], [r"unselected|^1000$"]),
         Step("Ctrl+Left at the end", ["ctrl+Left"], [r"'1|^1"]),
-        Step("Type 500", ["ctrl+a", "5", "0", "0"], [r"5"]),
     ]
 
 
-def closing_steps():
+def escape_steps():
+    """From the list, the check box not ticked."""
     return [
+        Step("Tab to the check box", ["Tab"] * 6, [r"重心を画面中央に"]),
+        Step("Space on the check box", ["space"], [r"checked|チェック"]),
+        Step("Tab to the interval box", ["Tab"], [r"重心更新"]),
+        Step("Type 500", ["ctrl+a", "5", "0", "0"], [r"5"]),
         # Escape closes the panel as 閉じる does, and the new interval is told.
         Step("Escape", ["Escape"], [], told(r"重心更新 500 msec毎")),
         Step("Back to the main window", ["focus:main"], [r"Veltrisa frame"]),
-        # Nothing told before the panel closed is heard again. The list takes
-        # the focus, and the selected row is named: slot 2 is empty now.
-        Step("Menu key again", ["Menu"], [r"Veltrisa設定", r"スロット 2、空き"],
-             absent=[ANY_OUTCOME]),
-        Step("Tab to ソート", ["Tab"], [r"ソート"]),
-        # The selected row keeps its place; what it holds now is told.
-        Step("Space on ソート", ["space"], [], told(r"質量の重い順に並べ替えました。選択中はスロット 2、空き")),
-        # The interval is the one in force: nothing to tell.
-        Step("Escape again", ["Escape"], [], absent=[ANY_OUTCOME]),
     ]
 
 
-STEPS = (start_steps() + panel_opening_steps() + dial_steps() + mass_steps() + range_steps()
-         + recentring_steps() + closing_steps())
+def reopening_steps():
+    """From the list, slot 2 of mass 1 selected."""
+    return [
+        Step("Tab to ソート", ["Tab"], [r"ソート"]),
+        # The selected row keeps its place; what it holds now is told.
+        Step("Space on ソート", ["space"], [],
+             told(r"質量の重い順に並べ替えました。選択中はスロット 2、質量 1\b")),
+        # The interval is the one in force: nothing to tell.
+        Step("Escape", ["Escape"], [], absent=[ANY_OUTCOME]),
+        Step("Back to the main window", ["focus:main"], [r"Veltrisa frame"]),
+        # Nothing told before the panel closed is heard again. The list takes
+        # the focus, and the selected row is named.
+        Step("Menu key again", ["Menu"], [r"Veltrisa設定", r"スロット 2、質量 1\b"],
+             absent=[ANY_OUTCOME]),
+    ]
+
+
+def opened(steps):
+    """A part of the walk: the program started and the panel opened, then
+    the steps."""
+    return start_steps() + panel_opening_steps() + steps
+
+
+# The walk in parts, each through a program of its own, so that the test
+# suite runs them side by side.
+PARTS = {
+    "dial": lambda: opened(dial_steps()),
+    "masses": lambda: opened(mass_steps()),
+    "question": lambda: opened(question_steps()),
+    "interval": lambda: opened(range_steps() + interval_box_steps()),
+    "escape": lambda: opened(escape_steps()),
+    "reopening": lambda: opened(reopening_steps()),
+}
 
 
 def run(cmd, **kw):
@@ -256,7 +303,8 @@ class OrcaHearer:
     def stop(self, keep_log=None):
         stop(self.proc)
         if keep_log:
-            shutil.copy(self.log, keep_log)
+            with open(self.log, "rb") as log, open(keep_log, "ab") as kept:
+                shutil.copyfileobj(log, kept)
 
 
 class AtspiHearer:
@@ -345,7 +393,7 @@ def faults(step, lines):
     return found
 
 
-def hear_step(hearer, step, expect, quiet_time):
+def hear_step(hearer, expect, quiet_time):
     """What the step made heard: until all it should be is, then until quiet."""
     lines = []
 
@@ -419,7 +467,7 @@ def every_text_query_returns():
     return False
 
 
-def walk(args):
+def walk(args, steps):
     workdir = tempfile.mkdtemp(prefix="veltrisa-walk-")
     runtime = os.path.join(workdir, "runtime")
     os.mkdir(runtime, 0o700)
@@ -443,12 +491,12 @@ def walk(args):
         # start pair.
         run(["xdotool", "mousemove", "--window", window, "480", "460"])
         run(["xdotool", "windowfocus", "--sync", window])
-        for step in STEPS:
+        for step in steps:
             began = time.monotonic()
             for key in step.keys:
                 press(key, xvfb.display, program.pid)
             expect = step.expected(args.hearer)
-            ok, lines = hear_step(hearer, step, expect, QUIET[args.hearer])
+            ok, lines = hear_step(hearer, expect, step.quiet(args.hearer))
             wrong = faults(step, lines)
             print("== %s (%s, %.1f s)%s%s" % (step.name, " ".join(step.keys) or "no key",
                                              time.monotonic() - began,
@@ -486,14 +534,50 @@ def main():
     # Ended from outside, the walk still ends what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
+    parser.add_argument("--program")
     parser.add_argument("--hearer", choices=["orca", "atspi"], default="orca")
     parser.add_argument("--orca-settings")
-    parser.add_argument("--orca-log", help="where to keep Orca's whole debug file")
+    parser.add_argument("--orca-log", help="a file to add Orca's whole debug file to")
+    parser.add_argument("--part", choices=sorted(PARTS), action="append",
+                        help="walk only this part (again for more); all of them, one by one, by default")
+    parser.add_argument("--list-parts", action="store_true", help="print the parts' names and end")
     args = parser.parse_args()
+    if args.list_parts:
+        print(";".join(PARTS))
+        return 0
+    if not args.program:
+        parser.error("--program is needed")
     if args.hearer == "orca" and not args.orca_settings:
         parser.error("--hearer orca needs --orca-settings")
-    return walk(args)
+    parts = args.part or list(PARTS)
+    if len(parts) == 1:
+        return walk(args, PARTS[parts[0]]())
+    # pyatspi listens to the first session's bus only, so each part is a
+    # walk of its own.
+    failed = []
+    for part in parts:
+        print("==== part: " + part, flush=True)
+        if subprocess.call(walk_of_part(part)) != 0:
+            failed.append(part)
+    if failed:
+        print("FAILED PARTS: " + ", ".join(failed))
+        return 1
+    print("every part heard")
+    return 0
+
+
+def walk_of_part(part):
+    """This walk's command line for the one part."""
+    own = []
+    skip = False
+    for arg in sys.argv[1:]:
+        if skip:
+            skip = False
+        elif arg == "--part":
+            skip = True
+        elif not arg.startswith("--part="):
+            own.append(arg)
+    return [DEBIAN_PYTHON, os.path.abspath(__file__)] + own + ["--part", part]
 
 
 if __name__ == "__main__":

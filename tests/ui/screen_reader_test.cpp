@@ -32,9 +32,10 @@
 
 namespace {
 
-// Qt 6.4's headless platform sends accessibility events to no one, so
-// where they are all a test can see, it runs on a later Qt; the walk through
-// the real program hears them on every Qt.
+// Qt 6.4 sends accessibility events to no one while no screen reader
+// listens, as on a headless platform; where they are all a test can see, it
+// runs on a later Qt only. The walk through the real program hears them on
+// every Qt.
 constexpr const char* kNoEvents = "this Qt sends no accessibility events here";
 
 class ScreenReader : public ::testing::Test {
@@ -240,7 +241,7 @@ protected:
 };
 
 // Once heard, an outcome is not heard again when the panel shows again:
-// the notice does not show, and no event tells of it.
+// the notice does not show, and nothing is announced.
 TEST_F(ScreenReader, ShowingThePanelAgainTellsNoOutcome)
 {
     OutcomeNotice* notice = panel.controls().notice;
@@ -251,8 +252,10 @@ TEST_F(ScreenReader, ShowingThePanelAgainTellsNoOutcome)
     SentEvents sent;
     panel.open();
     EXPECT_EQ(counter.shown, 0);
-    for (const SentEvents::Event& e : sent.all())
-        EXPECT_NE(e.object, notice) << "event " << e.type;
+    for (const SentEvents::Event& e : sent.all()) {
+        EXPECT_FALSE(e.object == notice && e.type == QAccessible::ObjectShow);
+        EXPECT_TRUE(e.message.isEmpty()) << e.message.toStdString();
+    }
 }
 
 // "閉じる" says the interval it applies, but only when it is a new one.
@@ -344,11 +347,11 @@ TEST_F(ScreenReader, EveryRowSaysItsSlotAndItsMassOrThatItIsEmpty)
 
 TEST_F(ScreenReader, ARowWhoseMassChangesIsRenamedForTheScreenReader)
 {
-    if (!QAccessible::isActive())
-        GTEST_SKIP() << kNoEvents;
     panel.relist_masses(main.table.m);
     main.table.m[3] = 7;
     SentEvents sent;
+    if (!sent.seeAbout(panel.controls().List1))
+        GTEST_SKIP() << kNoEvents;
     panel.relist_masses(main.table.m);
     std::vector<SentEvents::Event> renamed = sent.of(QAccessible::NameChanged);
     ASSERT_EQ(renamed.size(), 1u);
@@ -360,14 +363,14 @@ TEST_F(ScreenReader, ARowWhoseMassChangesIsRenamedForTheScreenReader)
 // Qt tells only of the list taking the focus; the row that has it follows.
 TEST_F(ScreenReader, TheRowWithTheFocusIsToldAfterTheListTakesTheFocus)
 {
-    if (!QAccessible::isActive())
-        GTEST_SKIP() << kNoEvents;
     panel.open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     MassList* list = panel.controls().List1;
     list->setCurrentRow(1);
     panel.controls().Command1->setFocus();
     SentEvents sent;
+    if (!sent.seeAbout(list))
+        GTEST_SKIP() << kNoEvents;
     list->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     std::vector<SentEvents::Event> focus = sent.of(QAccessible::Focus);

@@ -41,6 +41,18 @@ public:
 
     const std::vector<Event>& all() const { return sent_; }
 
+    // Whether events about the object reach a recorder at all: Qt 6.4 sends
+    // none while no screen reader listens, as on a headless platform.
+    bool seeAbout(QObject* object)
+    {
+        std::size_t before = sent_.size();
+        QAccessibleEvent probe(object, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&probe);
+        bool seen = sent_.size() > before;
+        sent_.resize(before);
+        return seen;
+    }
+
 private:
     static void record(QAccessibleEvent* event)
     {
