@@ -56,12 +56,14 @@ class Step:
     absent   not heard at all (an outcome from before)
     by_orca  heard from Orca only: what it says of the events, such as a
              list's size, which AT-SPI's events do not carry
+    orca_only  the step is Orca's own (flat review), left out without it
     A key "focus:main" or "focus:panel" gives that window the focus, as a
     window manager would when the window in front goes: the walk runs
     without one.
     """
 
-    def __init__(self, name, keys, expect, outcome=None, once=(), absent=(), by_orca=()):
+    def __init__(self, name, keys, expect, outcome=None, once=(), absent=(), by_orca=(),
+                 orca_only=False):
         self.name = name
         self.keys = keys
         self.expect = expect + ([outcome] if outcome else [])
@@ -69,6 +71,7 @@ class Step:
         self.once = list(once) + ([outcome] if outcome else [])
         self.absent = list(absent)
         self.by_orca = list(by_orca)
+        self.orca_only = orca_only
 
     def expected(self, hearer):
         return self.expect + (self.by_orca if hearer == "orca" else [])
@@ -113,7 +116,12 @@ def panel_opening_steps():
 
 
 def dial_steps():
+    """From the list, after a look at the read-outs."""
     return [
+        # Orca's flat review reads the line above the selected row: the
+        # position's caption with its numbers, beside the first row.
+        Step("Flat review, the line above", ["KP_Home"], [r"位置 x -?\d+ y -?\d+"],
+             orca_only=True),
         Step("Tab to the dial", ["Tab"] * 5, [r"速度ダイヤル", r"dial", r"速度 x"]),
         Step("Right arrow", ["Right"], [HUNDREDTHS]),
         Step("Space", ["space"], [], told(r"速度 x -?[\d.]+ y -?[\d.]+、範囲 1")),
@@ -492,6 +500,8 @@ def walk(args, steps):
         run(["xdotool", "mousemove", "--window", window, "480", "460"])
         run(["xdotool", "windowfocus", "--sync", window])
         for step in steps:
+            if step.orca_only and args.hearer != "orca":
+                continue
             began = time.monotonic()
             for key in step.keys:
                 press(key, xvfb.display, program.pid)
