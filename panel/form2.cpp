@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "a11y/outcome_notice.h"
@@ -255,7 +254,7 @@ void Form2::applyRecentringInterval(int milliseconds)
 }
 
 // The panel has no close box; a close asked for by other means (a window
-// manager's key) is refused, so that only "閉じる" hides it.
+// manager's key) is refused, so that only "閉じる" and Escape hide it.
 void Form2::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -456,12 +455,17 @@ void Form2::Command6_Click()
 {
     main_.sort_mass();
     main_.setmenu();
+    ui_.notice->tell(sortOutcome());
+}
+
+// The selected row keeps its place and may now hold another body.
+QString Form2::sortOutcome() const
+{
     QString sorted = QStringLiteral("質量の重い順に並べ替えました");
-    // The selected row keeps its place and may now hold another body.
     int row = ui_.List1->selectedRow();
     if (row >= 0)
         sorted += QStringLiteral("。選択中は") + ui_.List1->rowName(row);
-    ui_.notice->tell(sorted);
+    return sorted;
 }
 
 void Form2::Picture2_Click()

@@ -140,6 +140,7 @@ private:
     void showReadouts(int s);
     void nameReadouts();
     void applyRecentringInterval(int milliseconds);
+    QString sortOutcome() const;
     void describeRange();
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);
