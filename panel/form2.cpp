@@ -186,6 +186,11 @@ void Form2::nameForScreenReaders()
         QStringLiteral("矢印キーで狙いを動かし、スペースかEnterでその速度にする"));
     ui_.Label2->setBuddy(ui_.Text1);
     ui_.Text1->setAccessibleDescription(ui_.Label1->text());
+    // Each read-out's caption labels its numbers, so that a screen reader
+    // takes it for no loose text of the panel to read out as it opens: the
+    // selected row tells the read-outs instead.
+    ui_.Label3->setBuddy(ui_.itix);
+    ui_.Label6->setBuddy(ui_.sokx);
     ui_.itix->setAccessibleDescription(QStringLiteral("位置 x"));
     ui_.itiy->setAccessibleDescription(QStringLiteral("位置 y"));
     ui_.sokx->setAccessibleDescription(QStringLiteral("速度 x"));

@@ -107,8 +107,9 @@ def panel_opening_steps():
     """Leaves slot 2 selected, the list with the focus."""
     return [
         # The list takes the focus; its first row becomes the current one.
+        # The read-outs are the selected row's, not the panel's to read out.
         Step("Menu key", ["Menu"], [r"Veltrisa設定", r"dialog", r"質量一覧", r"スロット 1、質量 100"],
-             by_orca=[r"List with 50 items"]),
+             absent=[r"位置 x"], by_orca=[r"List with 50 items"]),
         # The row goes on with the position and velocity the panel shows.
         Step("Down in the list", ["Down"],
              [r"スロット 2、質量 1\b", r"位置 x -?\d+ y -?\d+、速度 x -?[\d.]+ y -?[\d.]+"]),
@@ -202,7 +203,7 @@ def reopening_steps():
         # Nothing told before the panel closed is heard again. The list takes
         # the focus, and the selected row is named.
         Step("Menu key again", ["Menu"], [r"Veltrisa設定", r"スロット 2、質量 1\b"],
-             absent=[ANY_OUTCOME]),
+             once=[r"位置 x"], absent=[ANY_OUTCOME]),
     ]
 
 
