@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QHash>
 
 #include "a11y/list_row_accessible.h"
 #include "a11y/row_readout.h"
@@ -70,6 +71,34 @@ QAccessibleInterface* ListAccessible::focusChild() const
         return nullptr;
     return child(current.row());
 }
+
+void* ListAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (type == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
+    return QAccessibleWidget::interface_cast(type);
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+QList<QAccessible::Attribute> ListAccessible::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+// ARIA's name, which screen readers read from any toolkit; Orca asks the
+// list itself for the size of its set.
+QVariant ListAccessible::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom)
+        return {};
+    QHash<QString, QString> size{{QStringLiteral("setsize"), QString::number(childCount())}};
+    return QVariant::fromValue(size);
+}
+
+#endif
 
 // A row's text is what its name tells, so a new text is a new name.
 void ListAccessible::rowsChanged(int first, int last)

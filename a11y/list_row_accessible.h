@@ -8,8 +8,7 @@ class ListAccessible;
 
 // One row of a list of ours: named and described by the list's readout, with
 // the states and place that Qt gives its own rows. From Qt 6.8 it also tells
-// its place among all rows, since a screen reader that counts only the rows
-// on the screen would hear a list of 50 as one of 9.
+// its place among all rows, as the list tells their number.
 // clang-format off
 class ListRowAccessible : public QAccessibleInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

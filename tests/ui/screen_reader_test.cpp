@@ -320,6 +320,14 @@ TEST_F(ScreenReader, EveryRowSaysItsSlotAndItsMassOrThatItIsEmpty)
     QAccessibleInterface* list = of(panel.controls().List1);
     ASSERT_EQ(list->role(), QAccessible::List);
     ASSERT_EQ(list->childCount(), 50);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ASSERT_NE(list->attributesInterface(), nullptr);
+    EXPECT_EQ(list->attributesInterface()
+                  ->attributeValue(QAccessible::Attribute::Custom)
+                  .value<QHash<QString, QString>>()
+                  .value("setsize"),
+              "50");
+#endif
     const RowCase rows[] = {{0, "スロット 1、質量 5"},
                             {1, "スロット 2、質量 100"},
                             {2, "スロット 3、空き"},
