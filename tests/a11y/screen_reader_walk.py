@@ -155,21 +155,27 @@ def question_steps():
 
 
 def range_steps():
-    """From the list, the check box not ticked."""
+    """From the dial, the check box not ticked."""
     return [
-        Step("Tab to 10", ["Tab"] * 7, [r"^10\b|'10"]),
+        Step("Tab to 10", ["Tab"] * 2, [r"^10\b|'10"]),
         # AT-SPI 2.56 names the role of a push button "button".
         Step("Space on 10", ["space"], [r"100 (push )?button", r"今は 10"], told(r"範囲 10")),
     ]
 
 
-def interval_box_steps():
-    """From the range button 100."""
+def check_box_steps():
+    """From the list, the check box not ticked."""
     return [
-        Step("Shift+Tab to the check box", ["shift+Tab"] * 2, [r"重心を画面中央に"]),
+        Step("Tab to the check box", ["Tab"] * 6, [r"重心を画面中央に"]),
         Step("Space on the check box", ["space"], [r"checked|チェック"]),
         # The name, the unit and, from Orca, the value.
         Step("Tab to the interval box", ["Tab"], [r"重心更新", r"msec毎"], by_orca=[r"1000"]),
+    ]
+
+
+def interval_box_steps():
+    """From the interval box."""
+    return [
         # Orca takes the caret's last two places for word navigation: Left and
         # End make the end of the text one of them.
         Step("Left, End", ["Left", "End"], [r"unselected|^1000$"]),
@@ -178,11 +184,8 @@ def interval_box_steps():
 
 
 def escape_steps():
-    """From the list, the check box not ticked."""
+    """From the interval box."""
     return [
-        Step("Tab to the check box", ["Tab"] * 6, [r"重心を画面中央に"]),
-        Step("Space on the check box", ["space"], [r"checked|チェック"]),
-        Step("Tab to the interval box", ["Tab"], [r"重心更新"]),
         Step("Type 500", ["ctrl+a", "5", "0", "0"], [r"5"]),
         # Escape closes the panel as 閉じる does, and the new interval is told.
         Step("Escape", ["Escape"], [], told(r"重心更新 500 msec毎")),
@@ -216,11 +219,11 @@ def opened(steps):
 # The walk in parts, each through a program of its own, so that the test
 # suite runs them side by side.
 PARTS = {
-    "dial": lambda: opened(dial_steps()),
+    "dial": lambda: opened(dial_steps() + range_steps()),
     "masses": lambda: opened(mass_steps()),
     "question": lambda: opened(question_steps()),
-    "interval": lambda: opened(range_steps() + interval_box_steps()),
-    "escape": lambda: opened(escape_steps()),
+    "interval": lambda: opened(check_box_steps() + interval_box_steps()),
+    "escape": lambda: opened(check_box_steps() + escape_steps()),
     "reopening": lambda: opened(reopening_steps()),
 }
 
