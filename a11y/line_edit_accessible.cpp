@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 
 namespace {
 

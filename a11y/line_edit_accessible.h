@@ -3,16 +3,21 @@
 #include <optional>
 
 #include <QAccessibleWidget>
-#include <QTextBoundaryFinder>
 
 class QLineEdit;
 
-// A one-line text box as a screen reader reads it. Qt 6.4's own interface
-// for it never returns from some word or sentence queries (at the end of the
+// A one-line text box as a screen reader reads it. Qt's own interface for
+// it never returns from some word or sentence queries (at the end of the
 // text, at a leading space: its boundary search loops there), and screen
 // readers ask exactly that when the caret sits at the end. This one finds
 // characters, words and sentences at and after an offset with searches that
 // end, and leaves every other query to Qt.
+//
+// Needed with every Qt from 6.4 on that the program has been built with.
+// The test qt_line_edit_still_loops asks Qt's own interface and fails on the
+// first Qt that answers: from that Qt on, this class and its line in the
+// accessible factory go, with a version check while older Qts are still
+// built for.
 class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);

@@ -1,12 +1,9 @@
 #include "mainwin/form1.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 
 #include "mainwin/application_icon.h"

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 
-#include <QPointF>
 #include <QWidget>
 
 #include "panel/main_window_link.h"
@@ -100,13 +99,6 @@ public:
     };
     const Controls& controls() const;
 
-    const CircleShape& dialShape() const { return Shape1; }
-    // The last mouse position over the dial, twips of Picture2.
-    QPointF dialMouse() const { return {msx, msy}; }
-    int dialRange() const { return range; }
-    int gravity() const { return G; }
-    const UiTimer& refreshTimer() const { return Timer1; }
-
     // Asks before a body of mass 1 is deleted; true means yes. Tests answer
     // it themselves.
     std::function<bool(const QString& prompt)> deleteQuestion;
@@ -116,6 +108,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tests read the variables below through it, and nothing else does.
+    friend struct Form2Probe;
+
     Controls ui_{};
     const CircleShape Shape1{0, 0, 1575, 1575};
 

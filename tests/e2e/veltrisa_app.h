@@ -16,10 +16,10 @@
 
 // The real program, started fresh on the private screen and ended as a user
 // ends it: a close request to the main window, after which it must exit with
-// status 0 within a bound. Everything about it is learnt from outside, as a user would:
-// its windows by title, their geometry from the X server, their pictures
-// from the screen, input through xdotool. Points passed in are pixels of the
-// window's client area.
+// status 0 within a bound. Everything about it is learnt from outside, as a
+// user would: its windows by title, their geometry from the X server, their
+// pictures from the screen, input through xdotool. Points passed in are pixels
+// of the window's client area.
 class VeltrisaApp {
 public:
     // Long enough for what the program shows within a few seconds, on a busy

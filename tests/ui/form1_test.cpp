@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "form2_probe.h"
+
 #include "panel/form2.h"
 #include "sim/mass_colour.h"
 
@@ -184,7 +186,7 @@ TEST(Form1, ClosingTheMainWindowEndsTheProgramWithThePanelOpen)
     EXPECT_FALSE(f.panel().isVisible());
     EXPECT_FALSE(f.Timer1().isRunning());
     EXPECT_FALSE(f.Timer2().isRunning());
-    EXPECT_FALSE(f.panel().refreshTimer().isRunning());
+    EXPECT_FALSE(Form2Probe::refreshTimer(f.panel()).isRunning());
 }
 
 TEST(Form1, TheLiveTimerTicksOnItsOwn)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "form2_probe.h"
+
 #include "mainwin/form1.h"
 #include "winsys/picture_box.h"
 
@@ -119,14 +121,14 @@ TEST_F(Panel, AHiddenWindowWithoutTitleBarButtonsLeftOfTheMainWindow)
 
 TEST_F(Panel, StartsWithRangeOneTheBoxUntickedAndTheIntervalBoxDisabledAndRightAligned)
 {
-    EXPECT_EQ(panel.dialRange(), 1);
-    EXPECT_EQ(panel.gravity(), 100);
+    EXPECT_EQ(Form2Probe::range(panel), 1);
+    EXPECT_EQ(Form2Probe::gravity(panel), 100);
     EXPECT_FALSE(panel.controls().Check1->isChecked());
     EXPECT_TRUE(panel.controls().Text1->alignment() & Qt::AlignRight);
     EXPECT_EQ(panel.controls().List1->count(), 50);
     EXPECT_EQ(panel.controls().List1->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(panel.dialShape().width, 1575);
-    EXPECT_EQ(panel.dialShape().height, 1575);
+    EXPECT_EQ(Form2Probe::disc(panel).width, 1575);
+    EXPECT_EQ(Form2Probe::disc(panel).height, 1575);
 }
 
 class OpenPanel : public Panel {
@@ -151,17 +153,17 @@ TEST_F(OpenPanel, TheCheckBoxEnablesAndDisablesTheIntervalBox)
 TEST_F(OpenPanel, TheRangeButtonsSwitchTheRangeAndThePressedOneIsDisabled)
 {
     click(panel.controls().Command4[1]);
-    EXPECT_EQ(panel.dialRange(), 10);
+    EXPECT_EQ(Form2Probe::range(panel), 10);
     EXPECT_TRUE(panel.controls().Command4[0]->isEnabled());
     EXPECT_FALSE(panel.controls().Command4[1]->isEnabled());
     EXPECT_TRUE(panel.controls().Command4[2]->isEnabled());
 
     click(panel.controls().Command4[2]);
-    EXPECT_EQ(panel.dialRange(), 100);
+    EXPECT_EQ(Form2Probe::range(panel), 100);
     EXPECT_FALSE(panel.controls().Command4[2]->isEnabled());
 
     click(panel.controls().Command4[0]);
-    EXPECT_EQ(panel.dialRange(), 1);
+    EXPECT_EQ(Form2Probe::range(panel), 1);
     EXPECT_FALSE(panel.controls().Command4[0]->isEnabled());
     EXPECT_TRUE(panel.controls().Command4[1]->isEnabled());
     EXPECT_TRUE(panel.controls().Command4[2]->isEnabled());
@@ -217,8 +219,8 @@ TEST_F(OpenPanel, OnlyTheCloseButtonHidesThePanel)
 TEST_F(OpenPanel, MovingOverTheDialRecordsThePositionInTwips)
 {
     QTest::mouseMove(panel.controls().Picture2, QPoint(10, 20));
-    EXPECT_EQ(panel.dialMouse().x(), 150);
-    EXPECT_EQ(panel.dialMouse().y(), 300);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).x(), 150);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).y(), 300);
 }
 
 TEST_F(OpenPanel, TheMainWindowKeepsTakingInputWhileThePanelIsOpen)

@@ -15,6 +15,7 @@
 #include "panel/interval_text.h"
 #include "panel/velocity_dial.h"
 #include "sim/body_sweep.h"
+#include "form2_probe.h"
 #include "sweep_audit.h"
 #include "winsys/geometry.h"
 
@@ -475,7 +476,7 @@ void FuzzUser::dial()
     panel_.Picture2_MouseMove(0, 0, x, y);
     panel_.Picture2_Click();
     std::ostringstream out;
-    out << "dial click at " << x << ", " << y << " with range " << panel_.dialRange();
+    out << "dial click at " << x << ", " << y << " with range " << Form2Probe::range(panel_);
     check(out.str());
 }
 

@@ -28,19 +28,19 @@ class QString;
 // Releases reach the main window as mouse events, through the filter that
 // the window system's releases pass.
 //
-// After every step it checks what must always hold: masses are whole and
-// never negative, no body has a position or velocity that is not a finite
-// number, the list rows show the masses of the last relist, the selected
-// slot is in 0 to 50, and the total mass has changed only by launches, by
-// the heavier and lighter buttons and by bodies leaving the window. A tick is
-// checked against one sweep of the core over a copy of the table, whose mass
-// events account for every change. The user keeps an account of its own of what the panel's copy of the masses
-// and the launch mode should be, from what it did and when the panel copies
-// the table, and of which buttons start and end a launch; the program's state
-// must match it. What a launch and a typed interval then do is worked out
-// with the core's own launch gesture and the panel's own reading of the text,
-// so a release is checked against the table it must leave and the closing of
-// the panel against the interval it must set.
+// After every step it checks what must always hold: masses are whole and never
+// negative, no body has a position or velocity that is not a finite number, the
+// list rows show the masses of the last relist, the selected slot is in 0 to
+// 50, and the total mass has changed only by launches, by the heavier and
+// lighter buttons and by bodies leaving the window. A tick is checked against
+// one sweep of the core over a copy of the table, whose mass events account for
+// every change. The user keeps an account of its own of what the panel's copy
+// of the masses and the launch mode should be, from what it did and when the
+// panel copies the table, and of which buttons start and end a launch; the
+// program's state must match it. What a launch and a typed interval then do is
+// worked out with the core's own launch gesture and the panel's own reading of
+// the text, so a release is checked against the table it must leave and the
+// closing of the panel against the interval it must set.
 class FuzzUser {
 public:
     FuzzUser(Form1& main, std::uint64_t seed);

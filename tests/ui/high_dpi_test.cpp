@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "form2_probe.h"
+
 #include "mainwin/form1.h"
 #include "panel/form2.h"
 #include "panel/velocity_dial.h"
@@ -150,8 +152,8 @@ TEST_F(HighDpi, MousePositionsGiveTheSameTwipsAsAtScaleOne)
     main.setmenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QTest::mouseMove(panel.windowHandle(), panel.controls().Picture2->pos() + QPoint(10, 20));
-    EXPECT_EQ(panel.dialMouse().x(), 150);
-    EXPECT_EQ(panel.dialMouse().y(), 300);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).x(), 150);
+    EXPECT_EQ(Form2Probe::dialMouse(panel).y(), 300);
 }
 
 // The screen here is 400 x 400 logical pixels: the main window cannot fit,

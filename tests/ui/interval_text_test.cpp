@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, IntervalText,
                                            IntervalCase{"\u3000３００\u3000", 300},
                                            IntervalCase{"1e3", 1000}, IntervalCase{"+7", 7},
                                            IntervalCase{".9", 1}, IntervalCase{"7.", 7},
-                                           IntervalCase{"2147483647", kMax}));
+                                           IntervalCase{"2147483647", kMax},
+                                           IntervalCase{"1e+3", 1000}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, IntervalText,
@@ -42,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"-inf", std::nullopt}, IntervalCase{"0x10", std::nullopt},
                       IntervalCase{"1e400", std::nullopt}, IntervalCase{"2147483648", std::nullopt},
                       IntervalCase{".", std::nullopt}, IntervalCase{"+-5", std::nullopt},
-                      IntervalCase{"e5", std::nullopt}, IntervalCase{"5e", std::nullopt}));
+                      IntervalCase{"e5", std::nullopt}, IntervalCase{"5e", std::nullopt},
+                      IntervalCase{"+inf", std::nullopt}, IntervalCase{"0x1p4", std::nullopt},
+                      IntervalCase{"nan(1)", std::nullopt}, IntervalCase{"++5", std::nullopt}));
 
 TEST(IntervalText, AVeryLongNumberIsRefusedWithoutHarm)
 {

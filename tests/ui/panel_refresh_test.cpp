@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "form2_probe.h"
+
 #include "fake_main.h"
 #include "panel/form2.h"
 #include "panel/velocity_dial.h"
@@ -191,8 +193,8 @@ TEST_F(PanelRefresh, ClickingTheSelectedRowAgainShowsFreshValues)
 
 TEST_F(PanelRefresh, TheRefreshTimerRunsEverySecondFromCreation)
 {
-    EXPECT_TRUE(panel.refreshTimer().isEnabled());
-    EXPECT_EQ(panel.refreshTimer().interval(), 1000);
+    EXPECT_TRUE(Form2Probe::refreshTimer(panel).isEnabled());
+    EXPECT_EQ(Form2Probe::refreshTimer(panel).interval(), 1000);
 }
 
 }  // namespace
