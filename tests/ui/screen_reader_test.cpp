@@ -311,6 +311,22 @@ struct RowCase {
     const char* name;
 };
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// One of the object attributes a screen reader reads; empty where there is
+// no such attribute.
+QString ariaAttribute(QAccessibleInterface* item, const char* name)
+{
+    using Attributes = QHash<QString, QString>;
+    QAccessibleAttributesInterface* attributes = item->attributesInterface();
+    if (!attributes)
+        return {};
+    QVariant custom = attributes->attributeValue(QAccessible::Attribute::Custom);
+    return custom.value<Attributes>().value(QString::fromUtf8(name));
+}
+
+#endif
+
 // All 50 rows are the list's, each saying its slot and mass, or that the
 // slot is empty; a screen reader that counts only the rows in sight is
 // told the place of each among all.
@@ -321,12 +337,7 @@ TEST_F(ScreenReader, EveryRowSaysItsSlotAndItsMassOrThatItIsEmpty)
     ASSERT_EQ(list->role(), QAccessible::List);
     ASSERT_EQ(list->childCount(), 50);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ASSERT_NE(list->attributesInterface(), nullptr);
-    EXPECT_EQ(list->attributesInterface()
-                  ->attributeValue(QAccessible::Attribute::Custom)
-                  .value<QHash<QString, QString>>()
-                  .value("setsize"),
-              "50");
+    EXPECT_EQ(ariaAttribute(list, "setsize"), "50");
 #endif
     const RowCase rows[] = {{0, "スロット 1、質量 5"},
                             {1, "スロット 2、質量 100"},
@@ -342,12 +353,8 @@ TEST_F(ScreenReader, EveryRowSaysItsSlotAndItsMassOrThatItIsEmpty)
         EXPECT_EQ(list->indexOfChild(row), r.row);
         EXPECT_EQ(row->state().selected, r.row == 0);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        ASSERT_NE(row->attributesInterface(), nullptr);
-        auto place = row->attributesInterface()
-                         ->attributeValue(QAccessible::Attribute::Custom)
-                         .value<QHash<QString, QString>>();
-        EXPECT_EQ(place.value("posinset"), QString::number(r.row + 1));
-        EXPECT_EQ(place.value("setsize"), "50");
+        EXPECT_EQ(ariaAttribute(row, "posinset"), QString::number(r.row + 1));
+        EXPECT_EQ(ariaAttribute(row, "setsize"), "50");
 #endif
     }
     EXPECT_EQ(list->child(50), nullptr);
