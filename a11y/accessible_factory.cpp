@@ -1,12 +1,17 @@
 #include "a11y/accessible_factory.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include "a11y/dial_readout.h"
 #include "a11y/line_edit_accessible.h"
+#include "a11y/list_accessible.h"
 #include "a11y/outcome_notice.h"
+#include "a11y/question_accessible.h"
+#include "a11y/row_readout.h"
 #include "a11y/velocity_dial_accessible.h"
 #include "a11y/window_accessible.h"
 
@@ -33,6 +38,11 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return new LineEditAccessible(edit);
+    if (auto* rows = dynamic_cast<const RowReadout*>(widget))
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+            return new ListAccessible(view, *rows);
+    if (auto* box = qobject_cast<QMessageBox*>(widget))
+        return new QuestionAccessible(box);
     if (isOwnWindow(*widget))
         return new WindowAccessible(widget);
     return nullptr;

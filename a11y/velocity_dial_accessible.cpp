@@ -4,6 +4,15 @@
 
 #include "a11y/dial_readout.h"
 
+namespace {
+
+// A screen reader may speak a value of 1 or more as a whole number, so the
+// value counts hundredths of a twip per tick: a step of the aim, 0.019 at
+// range 1, still changes what is heard.
+constexpr double kHundredths = 100.0;
+
+}  // namespace
+
 VelocityDialAccessible::VelocityDialAccessible(QWidget* dial, const DialReadout& readout)
     : QAccessibleWidget(dial, QAccessible::Dial), readout_(readout)
 {
@@ -27,7 +36,7 @@ void* VelocityDialAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QVariant VelocityDialAccessible::currentValue() const
 {
-    return readout_.speed();
+    return readout_.speed() * kHundredths;
 }
 
 // A velocity set by other means than the dial (a launch, the circular
@@ -35,7 +44,7 @@ QVariant VelocityDialAccessible::currentValue() const
 // share of the maximum must not hear more than the whole.
 QVariant VelocityDialAccessible::maximumValue() const
 {
-    return std::max(readout_.fullScale(), readout_.speed());
+    return std::max(readout_.fullScale(), readout_.speed()) * kHundredths;
 }
 
 QVariant VelocityDialAccessible::minimumValue() const
@@ -45,5 +54,5 @@ QVariant VelocityDialAccessible::minimumValue() const
 
 QVariant VelocityDialAccessible::minimumStepSize() const
 {
-    return readout_.keyStep();
+    return readout_.keyStep() * kHundredths;
 }

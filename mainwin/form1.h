@@ -72,6 +72,7 @@ public:
     void letvy(int i) override;
 
     sim::Extent outerSize() const override;
+    int recentringInterval() const override { return timer2_.interval(); }
     void setRecentringInterval(int milliseconds) override { timer2_.setInterval(milliseconds); }
     UiTimer& Timer2() { return timer2_; }
     sim::Canvas& canvas() override { return *this; }

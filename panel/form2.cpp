@@ -5,12 +5,14 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "a11y/outcome_notice.h"
 #include "panel/interval_text.h"
+#include "panel/mass_list.h"
 #include "panel/velocity_dial.h"
 #include "sim/canvas.h"
 #include "sim/circular_orbit.h"
@@ -19,7 +21,6 @@
 #include "winsys/caption_fit.h"
 #include "winsys/enter_clicks.h"
 #include "winsys/geometry.h"
-#include "winsys/list_box.h"
 #include "winsys/picture_box.h"
 #include "winsys/yes_no_question.h"
 
@@ -65,6 +66,20 @@ QString massOutcome(sim::Mass m)
     return QStringLiteral("質量 %1").arg(m);
 }
 
+// A read-out heard as one: its caption with the x and y shown below it.
+QString readoutText(const QLabel* caption, const QLabel* x, const QLabel* y)
+{
+    return QStringLiteral("%1 x %2 y %3").arg(caption->text(), x->text(), y->text());
+}
+
+// Renamed only when the words change: every new name is news to a screen
+// reader, and the panel refreshes every second.
+void rename(QLabel* label, const QString& name)
+{
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
+}
+
 }  // namespace
 
 Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
@@ -101,7 +116,7 @@ void Form2::buildControls()
     ui_.Picture1 = new PictureBox(this, twipsRect(120, 120, kMinimapWidth, kMinimapHeight),
                                   {.background = QColor(Qt::black), .border = true, .disc = {}});
     buildReadouts();
-    ui_.List1 = new ListBox(this);
+    ui_.List1 = new MassList(this);
     ui_.List1->setGeometry(twipsRect(3120, 120, 855, 1860));
     ui_.List1->setSelectionMode(QAbstractItemView::SingleSelection);
     ui_.List1->setSortingEnabled(false);
@@ -165,7 +180,7 @@ void Form2::buildRangeButtons()
 
 // Labels and buttons are named by their captions and the window by its
 // title; the rest is named here. The interval box takes its name from the
-// label before it.
+// label before it and its unit from the one after it.
 void Form2::nameForScreenReaders()
 {
     ui_.Picture1->setAccessibleName(QStringLiteral("ミニマップ"));
@@ -174,6 +189,12 @@ void Form2::nameForScreenReaders()
     ui_.Picture2->setAccessibleDescription(
         QStringLiteral("矢印キーで狙いを動かし、スペースかEnterでその速度にする"));
     ui_.Label2->setBuddy(ui_.Text1);
+    ui_.Text1->setAccessibleDescription(ui_.Label1->text());
+    // Each read-out's caption labels its numbers, so that a screen reader
+    // takes it for no loose text of the panel to read out as it opens: the
+    // selected row tells the read-outs instead.
+    ui_.Label3->setBuddy(ui_.itix);
+    ui_.Label6->setBuddy(ui_.sokx);
     ui_.itix->setAccessibleDescription(QStringLiteral("位置 x"));
     ui_.itiy->setAccessibleDescription(QStringLiteral("位置 y"));
     ui_.sokx->setAccessibleDescription(QStringLiteral("速度 x"));
@@ -225,15 +246,37 @@ void Form2::Form_Load()
 void Form2::Command1_Click()
 {
     if (std::optional<int> interval = parseIntervalText(ui_.Text1->text()))
-        main_.setRecentringInterval(*interval);
+        applyRecentringInterval(*interval);
     dismiss();
 }
 
+// Told only when it changes: the panel closes at once, and nothing else
+// says that the interval typed has been taken.
+void Form2::applyRecentringInterval(int milliseconds)
+{
+    bool changed = milliseconds != main_.recentringInterval();
+    main_.setRecentringInterval(milliseconds);
+    if (changed)
+        ui_.notice->tell(
+            QStringLiteral("%1 %2 %3")
+                .arg(ui_.Label2->text(), QString::number(milliseconds), ui_.Label1->text()));
+}
+
 // The panel has no close box; a close asked for by other means (a window
-// manager's key) is refused, so that only "閉じる" hides it.
+// manager's key) is refused, so that only "閉じる" and Escape hide it.
 void Form2::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+}
+
+// Escape closes the panel as a dialog's Escape does, and as "閉じる" does,
+// the interval typed included.
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        Command1_Click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Form2::Check1_Click()
@@ -319,8 +362,7 @@ const Form2::Controls& Form2::controls() const
 
 int Form2::selectedSlot() const
 {
-    QModelIndexList selected = ui_.List1->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? 0 : selected.first().row() + 1;
+    return ui_.List1->selectedRow() + 1;
 }
 
 void Form2::refresh()
@@ -363,6 +405,19 @@ void Form2::showReadouts(int s)
     ui_.itiy->setText(plainNumber(std::floor(mirror_.my[s])));
     ui_.sokx->setText(plainNumber(floorToHundredths(mirror_.vx[s])));
     ui_.soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
+    nameReadouts();
+}
+
+// The numbers alone say nothing, so each caption is named with the numbers
+// under it, and the selected row tells both: the list covers the numbers'
+// right parts, and neither they nor their captions take the focus.
+void Form2::nameReadouts()
+{
+    QString position = readoutText(ui_.Label3, ui_.itix, ui_.itiy);
+    QString velocity = readoutText(ui_.Label6, ui_.sokx, ui_.soky);
+    rename(ui_.Label3, position);
+    rename(ui_.Label6, velocity);
+    ui_.List1->describeSelectedRow(position + QStringLiteral("、") + velocity);
 }
 
 void Form2::Command2_Click()
@@ -409,7 +464,17 @@ void Form2::Command6_Click()
 {
     main_.sort_mass();
     main_.setmenu();
-    ui_.notice->tell(QStringLiteral("質量の重い順に並べ替えました"));
+    ui_.notice->tell(sortOutcome());
+}
+
+// The selected row keeps its place and may now hold another body.
+QString Form2::sortOutcome() const
+{
+    QString sorted = QStringLiteral("質量の重い順に並べ替えました");
+    int row = ui_.List1->selectedRow();
+    if (row >= 0)
+        sorted += QStringLiteral("。選択中は") + ui_.List1->rowName(row);
+    return sorted;
 }
 
 void Form2::Picture2_Click()

@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "panel/main_window_link.h"
+#include "panel/mass_list.h"
 #include "sim/body_table.h"
 #include "winsys/circle_shape.h"
-#include "winsys/list_box.h"
 #include "winsys/ui_timer.h"
 
 class PictureBox;
@@ -79,7 +79,7 @@ public:
     // drive them through this as a user would.
     struct Controls {
         PictureBox* Picture1;
-        ListBox* List1;
+        MassList* List1;
         QLabel* Label3;
         QLabel* itix;
         QLabel* itiy;
@@ -108,6 +108,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Tests read the variables below through it, and nothing else does.
@@ -135,6 +136,9 @@ private:
     void copyTableIntoMirror(int k);
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
+    void nameReadouts();
+    void applyRecentringInterval(int milliseconds);
+    QString sortOutcome() const;
     void describeRange();
     void eraseFromMainWindow(int s);
     void setVelocity(int s, double vx, double vy);

@@ -32,6 +32,8 @@ public:
     // What the main window draws on, for erasing a deleted body.
     virtual sim::Canvas& canvas() = 0;
 
-    // Sets the recentring interval, in milliseconds, as the panel closes.
+    // The recentring interval in force, in milliseconds, and setting it as
+    // the panel closes.
+    virtual int recentringInterval() const = 0;
     virtual void setRecentringInterval(int milliseconds) = 0;
 };

@@ -136,6 +136,9 @@ void VelocityDial::readingChanged()
 {
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
-    QAccessibleValueChangeEvent valued(this, speed());
+    // The value on the scale the dial's interface gives it.
+    QAccessibleInterface* dial = QAccessible::queryAccessibleInterface(this);
+    QAccessibleValueInterface* value = dial ? dial->valueInterface() : nullptr;
+    QAccessibleValueChangeEvent valued(this, value ? value->currentValue() : QVariant(speed()));
     QAccessible::updateAccessibility(&valued);
 }

@@ -1,6 +1,14 @@
 #include "winsys/list_box.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+#include <QPainter>
+
+int ListBox::selectedRow() const
+{
+    QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
 
 // A press that selects a new row changes the selection on the way; it still
 // counts as one click.
@@ -29,4 +37,47 @@ void ListBox::click()
 {
     if (onClick)
         onClick();
+}
+
+// Qt tells a screen reader of the list taking the focus only after this
+// handler, and of the row that has it only when the row changes; so the row
+// is told once the list's own news is out.
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this, [this] { tellFocusedRow(); }, Qt::QueuedConnection);
+}
+
+void ListBox::tellFocusedRow()
+{
+    QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(current.row());
+    QAccessible::updateAccessibility(&focused);
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (hasFocus())
+        outlineFocusedRow();
+}
+
+// The style marks the focused row with a line that barely differs from the
+// selection's colour. A dark line with a light one inside it shows on the
+// selection and on a plain row alike.
+void ListBox::outlineFocusedRow()
+{
+    QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    QRect row = visualRect(current);
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawRect(row.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.drawRect(row.adjusted(1, 1, -2, -2));
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -52,15 +53,18 @@ TEST(Accessibility, ThePanelReadsInTheOrderOfItsLayoutAndEveryControlHasAName)
         {c.Picture2, "速度ダイヤル、速度 x 0 y 0、範囲 1", nullptr},
         {c.Check1, "重心を画面中央に", ""},
         {c.Label2, "重心更新", ""},
-        {c.Text1, "重心更新", ""},
+        {c.Text1, "重心更新", "msec毎"},
         {c.Label1, "msec毎", ""},
         {c.Command4[0], "1", nullptr},
         {c.Command4[1], "10", nullptr},
         {c.Command4[2], "100", nullptr},
         {c.Label4, "RANGE", ""},
         {c.Command1, "閉じる", ""},
-        // Not a control: where outcomes are told, named by the last one.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Not a control: where outcomes are announced, named by the last one.
+        // Before 6.8 it is a window of its own.
         {c.notice, "", ""},
+#endif
     };
 
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&p);

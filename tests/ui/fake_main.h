@@ -21,6 +21,7 @@ public:
     void setmenu() override {}
     sim::Extent outerSize() const override { return {7695, 7785}; }
     sim::Canvas& canvas() override { return drawn; }
+    int recentringInterval() const override { return timer2.interval(); }
     void setRecentringInterval(int milliseconds) override { timer2.setInterval(milliseconds); }
 
     void place(int k, sim::Mass m, double x, double y, double vx, double vy)

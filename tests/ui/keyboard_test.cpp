@@ -282,4 +282,49 @@ TEST_F(PanelKeys, TheAimStaysOnTheDialsPictureAndEnterAppliesIt)
     EXPECT_EQ(Form2Probe::dialMouse(panel).y(), 1680);
 }
 
+// Escape closes the panel as "閉じる" does, the interval typed included,
+// wherever the focus is: the interval box, the dial and the list leave the
+// key to the panel.
+TEST_F(PanelKeys, EscapeClosesThePanelAsCloseDoesFromEveryControl)
+{
+    const Form2::Controls& c = panel.controls();
+    c.Check1->click();
+    QWidget* controls[] = {c.Text1, c.Picture2, c.List1, c.Command2};
+    int interval = 500;
+    for (QWidget* w : controls) {
+        SCOPED_TRACE(nameOf(w));
+        main.setmenu();
+        panel.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+        c.Text1->setText(QString::number(interval));
+        press(w, Qt::Key_Escape);
+        EXPECT_FALSE(panel.isVisible());
+        EXPECT_FALSE(panel.isEnabled());
+        EXPECT_EQ(main.recentringInterval(), interval);
+        interval += 100;
+    }
+}
+
+// The row that has the focus is outlined dark outside and light inside, so
+// that the outline shows on the selection's colour as on a plain row; it
+// goes with the focus.
+TEST_F(PanelKeys, TheRowWithTheFocusIsOutlinedOnTheSelection)
+{
+    MassList* list = panel.controls().List1;
+    list->setCurrentRow(2);
+    QRect row = list->visualItemRect(list->item(2));
+    auto pixel = [&](QPoint at) { return list->viewport()->grab().toImage().pixelColor(at); };
+    QColor dark = list->palette().color(QPalette::Text);
+    QColor light = list->palette().color(QPalette::HighlightedText);
+
+    list->setFocus();
+    EXPECT_EQ(pixel(row.topLeft()), dark);
+    EXPECT_EQ(pixel(row.topLeft() + QPoint(1, 1)), light);
+    EXPECT_EQ(pixel(row.bottomRight() - QPoint(1, 1)), light);
+    EXPECT_NE(pixel(row.center()), light) << "the selection shows inside the outline";
+
+    panel.controls().Command1->setFocus();
+    EXPECT_NE(pixel(row.topLeft() + QPoint(1, 1)), light);
+}
+
 }  // namespace

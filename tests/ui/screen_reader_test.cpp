@@ -10,9 +10,15 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #endif
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +27,16 @@
 #include "mainwin/form1.h"
 #include "panel/form2.h"
 #include "panel/velocity_dial.h"
+#include "sent_events.h"
+#include "winsys/yes_no_question.h"
 
 namespace {
+
+// Qt 6.4 sends accessibility events to no one while no screen reader
+// listens, as on a headless platform; where they are all a test can see, it
+// runs on a later Qt only. The walk through the real program hears them on
+// every Qt.
+constexpr const char* kNoEvents = "this Qt sends no accessibility events here";
 
 class ScreenReader : public ::testing::Test {
 protected:
@@ -76,8 +90,8 @@ TEST_F(ScreenReader, TheDialIsADialHoldingTheSelectedVelocityAndTheRange)
     EXPECT_EQ(name(dial()), "速度ダイヤル、速度 x 0.5 y -0.25、範囲 1");
     EXPECT_EQ(description(dial()).rfind("矢印キー", 0), 0u) << description(dial());
     ASSERT_NE(d->valueInterface(), nullptr);
-    EXPECT_DOUBLE_EQ(dialValue(), std::hypot(0.5, -0.25));
-    EXPECT_EQ(d->valueInterface()->maximumValue().toInt(), 1);
+    EXPECT_DOUBLE_EQ(dialValue(), 100 * std::hypot(0.5, -0.25));
+    EXPECT_EQ(d->valueInterface()->maximumValue().toInt(), 100);
 }
 
 // Each arrow moves the aim a pixel: 15 twips of a 1575-twip disc whose rim
@@ -87,7 +101,7 @@ TEST_F(ScreenReader, AnArrowKeyChangesTheValueToTheAimAndSaysSo)
     double before = dialValue();
     QTest::keyClick(dial(), Qt::Key_Right);
     double vx = 0.5 + 2.0 * 15 / 1575;
-    EXPECT_NEAR(dialValue(), std::hypot(vx, -0.25), 1e-9);
+    EXPECT_NEAR(dialValue(), 100 * std::hypot(vx, -0.25), 1e-7);
     EXPECT_NE(dialValue(), before);
     EXPECT_EQ(name(dial()), "速度ダイヤル、狙い x 0.519 y -0.25、範囲 1");
 }
@@ -98,7 +112,7 @@ TEST_F(ScreenReader, SpaceAppliesTheAimAndTheNewVelocityIsHeard)
     QTest::keyClick(dial(), Qt::Key_Space);
     EXPECT_EQ(name(dial()), "速度ダイヤル、速度 x 0.5 y -0.231、範囲 1");
     EXPECT_EQ(name(panel.controls().notice), "速度 x 0.5 y -0.231、範囲 1");
-    EXPECT_NEAR(dialValue(), std::hypot(main.table.vx[1], main.table.vy[1]), 1e-12);
+    EXPECT_NEAR(dialValue(), 100 * std::hypot(main.table.vx[1], main.table.vy[1]), 1e-10);
 }
 
 struct OutcomeCase {
@@ -110,47 +124,6 @@ struct OutcomeCase {
 class Outcomes : public ScreenReader, public ::testing::WithParamInterface<OutcomeCase> {};
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-
-// The accessibility events sent while one lives, taken before they reach
-// the platform. Qt takes a plain function, hence the one recorder at a time.
-class SentEvents {
-public:
-    struct Event {
-        QAccessible::Event type;
-        QObject* object;
-        QString message;  // of an announcement
-    };
-
-    SentEvents() : previous_(QAccessible::installUpdateHandler(&record)) { current_ = this; }
-    ~SentEvents()
-    {
-        QAccessible::installUpdateHandler(previous_);
-        current_ = nullptr;
-    }
-    SentEvents(const SentEvents&) = delete;
-    SentEvents& operator=(const SentEvents&) = delete;
-
-    std::vector<Event> of(QAccessible::Event type) const
-    {
-        std::vector<Event> found;
-        std::copy_if(sent_.begin(), sent_.end(), std::back_inserter(found),
-                     [type](const Event& e) { return e.type == type; });
-        return found;
-    }
-
-private:
-    static void record(QAccessibleEvent* event)
-    {
-        QString message;
-        if (event->type() == QAccessible::Announcement)
-            message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-        current_->sent_.push_back({event->type(), event->object(), message});
-    }
-
-    static inline SentEvents* current_ = nullptr;
-    QAccessible::UpdateHandler previous_;
-    std::vector<Event> sent_;
-};
 
 // The focus stays on the button pressed; the outcome is announced once, and
 // the notice stays hidden, so that no screen reader also speaks it showing.
@@ -194,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutcomeCase{"Heavier", [](const Form2::Controls& c) { return c.Command2; }, "質量 6"},
         OutcomeCase{"Lighter", [](const Form2::Controls& c) { return c.Command3; }, "質量 4"},
+        // The stand-in main window leaves the rows as they were: "0".
         OutcomeCase{"Sort", [](const Form2::Controls& c) { return c.Command6; },
-                    "質量の重い順に並べ替えました"},
+                    "質量の重い順に並べ替えました。選択中はスロット 1、空き"},
         OutcomeCase{"Range", [](const Form2::Controls& c) { return c.Command4[1]; }, "範囲 10"}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
@@ -215,8 +189,8 @@ TEST_F(ScreenReader, ASpeedBeyondTheRimIsTheDialsMaximum)
     main.table.vx[1] = 3;
     main.table.vy[1] = 4;
     panel.List1_Click();
-    EXPECT_DOUBLE_EQ(dialValue(), 5);
-    EXPECT_DOUBLE_EQ(of(dial())->valueInterface()->maximumValue().toDouble(), 5);
+    EXPECT_DOUBLE_EQ(dialValue(), 500);
+    EXPECT_DOUBLE_EQ(of(dial())->valueInterface()->maximumValue().toDouble(), 500);
 }
 
 TEST_F(ScreenReader, TheRangeInForceCanBeFoundOnEveryRangeButtonAndTheDial)
@@ -224,8 +198,244 @@ TEST_F(ScreenReader, TheRangeInForceCanBeFoundOnEveryRangeButtonAndTheDial)
     panel.controls().Command4[1]->click();
     for (QPushButton* b : panel.controls().Command4)
         EXPECT_EQ(description(b), "速度ダイヤルの範囲、今は 10") << b->text().toStdString();
-    EXPECT_EQ(of(dial())->valueInterface()->maximumValue().toInt(), 10);
+    EXPECT_EQ(of(dial())->valueInterface()->maximumValue().toInt(), 1000);
     EXPECT_NE(name(dial()).find("、範囲 10"), std::string::npos) << name(dial());
+}
+
+// A screen reader may speak a value of 1 or more as a whole number: every
+// step of the aim must still change that number, at every range.
+class DialSteps : public ScreenReader, public ::testing::WithParamInterface<short> {};
+
+TEST_P(DialSteps, EveryArrowStepChangesTheValueAsAWholeNumber)
+{
+    panel.Command4_Click(GetParam());
+    main.table.vx[1] = 0;
+    main.table.vy[1] = 0;
+    panel.List1_Click();
+    long before = std::lround(dialValue());
+    for (int step = 1; step <= 20; ++step) {
+        QTest::keyClick(dial(), Qt::Key_Right);
+        long now = std::lround(dialValue());
+        EXPECT_NE(now, before) << "step " << step;
+        before = now;
+    }
+    EXPECT_NEAR(dialValue(), 100 * dial()->speed(), 1e-9) << "hundredths of a twip per tick";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DialSteps, ::testing::Values(0, 1, 2));
+
+// Counts the times a widget shows, which is when a screen reader hears a
+// notification.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+// Once heard, an outcome is not heard again when the panel shows again:
+// the notice does not show, and nothing is announced.
+TEST_F(ScreenReader, ShowingThePanelAgainTellsNoOutcome)
+{
+    OutcomeNotice* notice = panel.controls().notice;
+    panel.open();
+    panel.controls().Command4[1]->click();
+    panel.Command1_Click();
+    ShowCounter counter(notice);
+    SentEvents sent;
+    panel.open();
+    EXPECT_EQ(counter.shown, 0);
+    for (const SentEvents::Event& e : sent.all()) {
+        EXPECT_FALSE(e.object == notice && e.type == QAccessible::ObjectShow);
+        EXPECT_TRUE(e.message.isEmpty()) << e.message.toStdString();
+    }
+}
+
+// "閉じる" says the interval it applies, but only when it is a new one.
+TEST_F(ScreenReader, ClosingWithANewIntervalTellsItAndWithTheSameOneNothing)
+{
+    panel.open();
+    panel.controls().Text1->setText("1000");
+    panel.Command1_Click();
+    EXPECT_EQ(name(panel.controls().notice), "");
+
+    panel.open();
+    panel.controls().Text1->setText("５００");
+    panel.Command1_Click();
+    EXPECT_EQ(main.recentringInterval(), 500);
+    EXPECT_EQ(name(panel.controls().notice), "重心更新 500 msec毎");
+}
+
+TEST_F(ScreenReader, TheIntervalBoxSaysItsUnit)
+{
+    EXPECT_EQ(name(panel.controls().Text1), "重心更新");
+    EXPECT_EQ(description(panel.controls().Text1), "msec毎");
+}
+
+// Each caption is named with the numbers shown under it, whatever they are.
+TEST_F(ScreenReader, TheReadOutsAreNamedWithTheNumbersShownUnderThem)
+{
+    const Form2::Controls& c = panel.controls();
+    EXPECT_EQ(name(c.Label3), "位置 x 3000 y 3000");
+    EXPECT_EQ(name(c.Label6), "速度 x 0.5 y -0.25");
+
+    main.place(1, 5, 3100.7, 2999.2, -0.013, 2);
+    panel.Timer1_Timer();
+    QString shown = QStringLiteral("位置 x %1 y %2").arg(c.itix->text(), c.itiy->text());
+    EXPECT_EQ(name(c.Label3), shown.toStdString());
+    EXPECT_EQ(name(c.Label3), "位置 x 3100 y 2999");
+    EXPECT_EQ(name(c.Label6), "速度 x -0.02 y 2");
+}
+
+TEST_F(ScreenReader, TheSelectedRowTellsThePositionAndVelocityShown)
+{
+    QAccessibleInterface* list = of(panel.controls().List1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Description),
+              "位置 x 3000 y 3000、速度 x 0.5 y -0.25");
+    EXPECT_EQ(list->child(1)->text(QAccessible::Description), "");
+
+    panel.controls().List1->item(1)->setSelected(true);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Description), "位置 x 4000 y 3000、速度 x 0 y 0");
+    EXPECT_EQ(list->child(0)->text(QAccessible::Description), "");
+}
+
+struct RowCase {
+    int row;
+    const char* name;
+};
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// One of the object attributes a screen reader reads; empty where there is
+// no such attribute.
+QString ariaAttribute(QAccessibleInterface* item, const char* name)
+{
+    using Attributes = QHash<QString, QString>;
+    QAccessibleAttributesInterface* attributes = item->attributesInterface();
+    if (!attributes)
+        return {};
+    QVariant custom = attributes->attributeValue(QAccessible::Attribute::Custom);
+    return custom.value<Attributes>().value(QString::fromUtf8(name));
+}
+
+#endif
+
+// All 50 rows are the list's, each saying its slot and mass, or that the
+// slot is empty; a screen reader that counts only the rows in sight is
+// told the place of each among all.
+TEST_F(ScreenReader, EveryRowSaysItsSlotAndItsMassOrThatItIsEmpty)
+{
+    panel.relist_masses(main.table.m);
+    QAccessibleInterface* list = of(panel.controls().List1);
+    ASSERT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 50);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(ariaAttribute(list, "setsize"), "50");
+#endif
+    const RowCase rows[] = {{0, "スロット 1、質量 5"},
+                            {1, "スロット 2、質量 100"},
+                            {2, "スロット 3、空き"},
+                            {49, "スロット 50、空き"}};
+    for (const RowCase& r : rows) {
+        SCOPED_TRACE(r.row);
+        QAccessibleInterface* row = list->child(r.row);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->role(), QAccessible::ListItem);
+        EXPECT_EQ(row->text(QAccessible::Name).toStdString(), r.name);
+        EXPECT_EQ(row->parent(), list);
+        EXPECT_EQ(list->indexOfChild(row), r.row);
+        EXPECT_EQ(row->state().selected, r.row == 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        EXPECT_EQ(ariaAttribute(row, "posinset"), QString::number(r.row + 1));
+        EXPECT_EQ(ariaAttribute(row, "setsize"), "50");
+#endif
+    }
+    EXPECT_EQ(list->child(50), nullptr);
+}
+
+TEST_F(ScreenReader, ARowWhoseMassChangesIsRenamedForTheScreenReader)
+{
+    panel.relist_masses(main.table.m);
+    main.table.m[3] = 7;
+    SentEvents sent;
+    if (!sent.seeAbout(panel.controls().List1))
+        GTEST_SKIP() << kNoEvents;
+    panel.relist_masses(main.table.m);
+    std::vector<SentEvents::Event> renamed = sent.of(QAccessible::NameChanged);
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0].object, panel.controls().List1);
+    EXPECT_EQ(renamed[0].child, 2);
+    EXPECT_EQ(of(panel.controls().List1)->child(2)->text(QAccessible::Name), "スロット 3、質量 7");
+}
+
+// Qt tells only of the list taking the focus; the row that has it follows.
+TEST_F(ScreenReader, TheRowWithTheFocusIsToldAfterTheListTakesTheFocus)
+{
+    panel.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    MassList* list = panel.controls().List1;
+    list->setCurrentRow(1);
+    panel.controls().Command1->setFocus();
+    SentEvents sent;
+    if (!sent.seeAbout(list))
+        GTEST_SKIP() << kNoEvents;
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    std::vector<SentEvents::Event> focus = sent.of(QAccessible::Focus);
+    ASSERT_GE(focus.size(), 2u);
+    EXPECT_EQ(focus.back().object, list);
+    EXPECT_EQ(focus.back().child, 1);
+    EXPECT_TRUE(std::any_of(focus.begin(), focus.end() - 1, [list](const SentEvents::Event& e) {
+        return e.object == list && e.child == -1;
+    }));
+    EXPECT_TRUE(of(list)->child(1)->state().focused);
+}
+
+// The question is heard whole: it names the alert, and it lies in the
+// alert as a label.
+TEST(DeleteQuestionSpeech, TheAlertIsNamedByItsQuestionAndHoldsItAsALabel)
+{
+    const QString prompt = QStringLiteral("この質量を消去します。よろしいですか？");
+    QAccessible::Role role = QAccessible::NoRole;
+    QString named;
+    QString title;
+    bool asLabel = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+        role = alert->role();
+        named = alert->text(QAccessible::Name);
+        title = box->windowTitle();
+        for (int i = 0; i < alert->childCount(); ++i) {
+            QAccessibleInterface* child = alert->child(i);
+            if (child->role() == QAccessible::StaticText &&
+                child->text(QAccessible::Name) == prompt)
+                asLabel = true;
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+
+    EXPECT_FALSE(askYesNo(nullptr, prompt));
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+    EXPECT_EQ(named, prompt);
+    EXPECT_EQ(title, QApplication::applicationName()) << "the title stays the program's";
+    EXPECT_TRUE(asLabel);
 }
 
 }  // namespace
