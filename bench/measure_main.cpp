@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -115,38 +116,43 @@ void readReportLine(const std::string& line, Report& report)
         report.bodies = static_cast<int>(value);
 }
 
-// Process CPU time in ns, all threads: the scheduler's nanosecond sums of
-// each thread, finer grained than the kernel's clock ticks.
-double cpuTimeNs(qint64 pid)
+// A figure of each of the process's threads, read from its folder in
+// /proc, summed.
+double summedOverThreads(qint64 pid,
+                         const std::function<double(const std::filesystem::path&)>& figure)
 {
     double total = 0;
     std::error_code error;
     std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream sched(task.path() / "schedstat");
-        double ns = 0;
-        if (sched >> ns)
-            total += ns;
-    }
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error))
+        total += figure(task.path());
     return total;
+}
+
+// Process CPU time in ns, all threads: the scheduler's nanosecond sums of
+// each thread, finer grained than the kernel's clock ticks.
+double cpuTimeNs(qint64 pid)
+{
+    return summedOverThreads(pid, [](const std::filesystem::path& task) {
+        std::ifstream sched(task / "schedstat");
+        double ns = 0;
+        return sched >> ns ? ns : 0.0;
+    });
 }
 
 // How often the process's threads went to sleep and were woken again: the
 // voluntary context switches of each thread, summed.
 double wakeUps(qint64 pid)
 {
-    double total = 0;
-    std::error_code error;
-    std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream status(task.path() / "status");
+    return summedOverThreads(pid, [](const std::filesystem::path& task) {
+        std::ifstream status(task / "status");
         std::string line;
         while (std::getline(status, line)) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-                total += std::stod(line.substr(24));
+                return std::stod(line.substr(24));
         }
-    }
-    return total;
+        return 0.0;
+    });
 }
 
 double peakResidentMb(qint64 pid)

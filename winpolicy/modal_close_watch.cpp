@@ -1,6 +1,5 @@
 #include "winpolicy/modal_close_watch.h"
 
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 

@@ -21,16 +21,14 @@ TEST_P(IntervalText, GivesTheIntervalOrKeepsTheOneInForce)
 
 constexpr int kMax = std::numeric_limits<int>::max();
 
-INSTANTIATE_TEST_SUITE_P(Accepted, IntervalText,
-                         ::testing::Values(IntervalCase{"500", 500}, IntervalCase{"12.5", 12},
-                                           IntervalCase{"13.5", 14}, IntervalCase{"1.5", 2},
-                                           IntervalCase{"  250 ", 250}, IntervalCase{"５００", 500},
-                                           IntervalCase{"１２．５", 12},
-                                           IntervalCase{"\u3000３００\u3000", 300},
-                                           IntervalCase{"1e3", 1000}, IntervalCase{"+7", 7},
-                                           IntervalCase{".9", 1}, IntervalCase{"7.", 7},
-                                           IntervalCase{"2147483647", kMax},
-                                           IntervalCase{"1e+3", 1000}));
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, IntervalText,
+    ::testing::Values(IntervalCase{"500", 500}, IntervalCase{"12.5", 12}, IntervalCase{"13.5", 14},
+                      IntervalCase{"1.5", 2}, IntervalCase{"  250 ", 250},
+                      IntervalCase{"５００", 500}, IntervalCase{"１２．５", 12},
+                      IntervalCase{"\u3000３００\u3000", 300}, IntervalCase{"1e3", 1000},
+                      IntervalCase{"+7", 7}, IntervalCase{".9", 1}, IntervalCase{"7.", 7},
+                      IntervalCase{"2147483647", kMax}, IntervalCase{"1e+3", 1000}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, IntervalText,
