@@ -127,8 +127,9 @@ def sky_steps():
              [r"速度 x -9\.9 y 0"]),
         Step("launch into it", ["space"], [],
              outcomes=[news(r"天体を投げました、速度 x -9\.9 y 0"), news(r"合体して質量 2")]),
-        # The launch point went on left with the aim.
-        Step("where am I again", [], [r"天体 3 個", r"発射点は中央から左 236 ピクセル"],
+        # The launch point went on left with the aim. The pair, moving left at
+        # half the second body's speed, may have left the window by now.
+        Step("where am I again", [], [r"天体 [23] 個", r"発射点は中央から左 236 ピクセル"],
              ask=True),
     ]
 
@@ -140,8 +141,8 @@ def sky_exit_steps():
     return [
         Step("launch point near the edge", ["shift+Left"] * 25, [r"発射点、中央から左 250"]),
         Step("launch at the edge", ["space"] + ["Left"] * 7 + ["space"], [],
-             news(r"天体を投げました、速度 x -")),
-        Step("the body leaves", [], [], news(r"天体が画面の外へ出ました、残り 2 個")),
+             outcomes=[news(r"天体を投げました、速度 x -"),
+                       news(r"天体が画面の外へ出ました、残り 2 個")]),
     ]
 
 
