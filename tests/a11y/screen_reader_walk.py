@@ -629,7 +629,10 @@ def walk(args, steps):
         # There is no window manager: the main window is given the focus as
         # one would give it, and the pointer rests off both windows, so that
         # only the keyboard works on them.
-        run(["xdotool", "mousemove", *OFF_THE_WINDOWS])
+        if opens_the_panel(steps):
+            run(["xdotool", "mousemove", "--window", window, "480", "460"])
+        else:
+            run(["xdotool", "mousemove", *OFF_THE_WINDOWS])
         run(["xdotool", "windowfocus", "--sync", window])
         keymap = run(["xmodmap", "-pke"])
         for step in steps:
