@@ -367,6 +367,9 @@ TEST_F(ScreenReader, ARowWhoseMassChangesIsRenamedForTheScreenReader)
     SentEvents sent;
     if (!sent.seeAbout(panel.controls().List1))
         GTEST_SKIP() << kNoEvents;
+    // A screen reader that hears of the rows has met the list: from Qt 6.11
+    // on, telling of an object no longer makes its interface.
+    ASSERT_NE(of(panel.controls().List1), nullptr);
     panel.relist_masses(main.table.m);
     std::vector<SentEvents::Event> renamed = sent.of(QAccessible::NameChanged);
     ASSERT_EQ(renamed.size(), 1u);
