@@ -7,9 +7,9 @@
 
 #include "sim/body_table.h"
 #include "sim/canvas.h"
-#include "sim/circular_orbit.h"
 #include "sim/extent.h"
 #include "sim/launch_gesture.h"
+#include "sim/velocity.h"
 
 // The keyboard's way to launch a body: a second source of the press, the
 // moves and the release that the mouse gives the launch gesture. While the

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "a11y/dial_readout.h"
-#include "sim/circular_orbit.h"
+#include "sim/velocity.h"
 #include "winsys/circle_shape.h"
 #include "winsys/picture_box.h"
 

@@ -3,13 +3,9 @@
 #include <optional>
 
 #include "sim/body_table.h"
+#include "sim/velocity.h"
 
 namespace sim {
-
-struct Velocity {
-    double vx = 0;
-    double vy = 0;
-};
 
 // The velocity that sets the body of slot s on a circular orbit round the
 // centre of gravity of slots 1 to 50 (its own mass included), turning

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "sim/body_table.h"
-#include "sim/circular_orbit.h"
+#include "sim/velocity.h"
 
 namespace sim {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "sim/body_table.h"
-#include "sim/circular_orbit.h"
 #include "sim/extent.h"
+#include "sim/velocity.h"
 
 namespace sim {
 
