@@ -14,6 +14,12 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kStartTimeout = 20s;
 
+// Each stream and each client names the process it came from once.
+QByteArray processLine(qint64 pid)
+{
+    return "application.process.id = \"" + QByteArray::number(pid) + "\"";
+}
+
 }  // namespace
 
 PulseServer::PulseServer()
@@ -24,9 +30,19 @@ PulseServer::PulseServer()
     // enter.
     QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     writeClientSettings();
+    start();
+}
+
+void PulseServer::start()
+{
     server_.emplace(QStringLiteral("pulseaudio"), serverArguments(), serverEnvironment(),
                     ChildProcess::Ending::Terminate);
     waitUntilAnswering();
+}
+
+void PulseServer::stop()
+{
+    server_.reset();
 }
 
 QString PulseServer::socket() const
@@ -131,28 +147,34 @@ QProcessEnvironment PulseServer::clientEnvironment() const
     return environment;
 }
 
+// Listings are read in their untranslated words.
 std::optional<QByteArray> PulseServer::run(const QString& tool, const QStringList& arguments) const
 {
-    return runTool(tool, arguments, clientEnvironment());
+    QProcessEnvironment environment = clientEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return runTool(tool, arguments, environment);
 }
 
 int PulseServer::streamsOf(qint64 pid) const
 {
-    return countOfProcess("sink-inputs", pid);
+    return static_cast<int>(listing("sink-inputs").count(processLine(pid)));
 }
 
 int PulseServer::clientsOf(qint64 pid) const
 {
-    return countOfProcess("clients", pid);
+    return static_cast<int>(listing("clients").count(processLine(pid)));
 }
 
-// Each stream and each client lists the process it came from once.
-int PulseServer::countOfProcess(const char* what, qint64 pid) const
+int PulseServer::streams() const
 {
-    std::optional<QByteArray> listing =
+    return static_cast<int>(listing("sink-inputs").count("\nSink Input #"));
+}
+
+QByteArray PulseServer::listing(const char* what) const
+{
+    std::optional<QByteArray> listed =
         run(QStringLiteral("pactl"), {QStringLiteral("list"), QString::fromLatin1(what)});
-    if (!listing)
+    if (!listed)
         throw std::runtime_error(std::string("pactl list ") + what + " failed");
-    return static_cast<int>(
-        listing->count("application.process.id = \"" + QByteArray::number(pid) + "\""));
+    return "\n" + *listed;
 }

@@ -28,6 +28,11 @@ public:
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
 
+    // Ends the server, as when a desktop's sound server goes away; start
+    // brings it back on the same socket.
+    void stop();
+    void start();
+
     // For a client of this server: its address, and a cookie and client
     // settings of the test's own, so that no file of the user's is read or
     // made. As entries for VeltrisaApp ("PULSE_SERVER=unix:/tmp/...").
@@ -45,6 +50,8 @@ public:
     // `pactl list` shows them.
     int streamsOf(qint64 pid) const;
     int clientsOf(qint64 pid) const;
+    // Every playback stream, whoever plays it.
+    int streams() const;
 
     qint64 pid() const { return server_->pid(); }
 
@@ -54,7 +61,7 @@ private:
     QProcessEnvironment serverEnvironment() const;
     void writeClientSettings() const;
     void waitUntilAnswering();
-    int countOfProcess(const char* what, qint64 pid) const;
+    QByteArray listing(const char* what) const;
 
     // The folder goes after the server has ended and taken its socket away.
     QTemporaryDir folder_;
