@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "launch_keys.h"
 #include "monitor_recorder.h"
 #include "pixel_scan.h"
 #include "pulse_server.h"
@@ -65,12 +68,20 @@ protected:
             VeltrisaApp::kShotTimeout);
     }
 
+    // The program playing, the recorder running.
+    void startHearing(const VeltrisaApp& app)
+    {
+        ASSERT_TRUE(waitForStreams(app, 1)) << "no stream from the program";
+        recorder.emplace(server);
+    }
+
     bool waitForStreams(const VeltrisaApp& app, int count) const
     {
         return waitFor([&] { return server.streamsOf(app.pid()) == count; }, kStreamTimeout);
     }
 
     PulseServer server;
+    std::optional<MonitorRecorder> recorder;
     const StartOrbit orbit = StartOrbit::onMainWindow();
 };
 
@@ -168,6 +179,119 @@ TEST_F(Heard, AServerThatGoesSilencesTheProgramAndSTriesAgain)
     app.pressKey("s");
     EXPECT_TRUE(waitForStreams(app, 1)) << "S did not play again on the server come back";
     EXPECT_TRUE(runsOn(app, kTicksRunning));
+}
+
+// Long enough for the planet to go a sixth of its orbit, well to the left.
+constexpr double kListenSeconds = 8;
+constexpr double kBalanceWindowSeconds = 0.5;
+// The recording of silence before a voice has faded in tells no side.
+constexpr double kHeardEnergy = 1e-7;
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b)
+{
+    const double n = static_cast<double>(a.size());
+    const double meanA = std::accumulate(a.begin(), a.end(), 0.0) / n;
+    const double meanB = std::accumulate(b.begin(), b.end(), 0.0) / n;
+    double ab = 0;
+    double aa = 0;
+    double bb = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        ab += (a[k] - meanA) * (b[k] - meanB);
+        aa += (a[k] - meanA) * (a[k] - meanA);
+        bb += (b[k] - meanB) * (b[k] - meanB);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+// The planet starts above the heavy body and goes round anticlockwise on
+// the screen: left first. Where it was in each half second of the
+// recording is the core's own run of the scene, at the ticks the orbit
+// clock read on the screen as the recording began and ended.
+TEST_F(Heard, TheStartUpPlanetIsHeardLeaningLeftAsItGoesLeft)
+{
+    VeltrisaApp app(server.clientEntries(), kSoundOn);
+    ASSERT_NO_FATAL_FAILURE(startHearing(app));
+    const std::optional<double> firstTick = ticksNow(app);
+    const double firstSecond = recorder->seconds();
+    ASSERT_TRUE(recorder->waitForSeconds(firstSecond + kListenSeconds, 30s));
+    const std::optional<double> lastTick = ticksNow(app);
+    const double lastSecond = recorder->seconds();
+    const StereoRecording recording = recorder->stop();
+    ASSERT_TRUE(firstTick && lastTick) << "the planet was not found on its orbit";
+
+    const StartPlanetPath path(static_cast<int>(*lastTick) + 1);
+    const double ticksPerSecond = (*lastTick - *firstTick) / (lastSecond - firstSecond);
+    std::vector<double> heard;
+    std::vector<double> seen;
+    std::string table;
+    for (double from = firstSecond; from + kBalanceWindowSeconds <= lastSecond;
+         from += kBalanceWindowSeconds) {
+        const StereoRecording::Energy e = recording.energy(
+            StereoRecording::framesOf(from), StereoRecording::framesOf(kBalanceWindowSeconds));
+        const double tick =
+            *firstTick + (from + kBalanceWindowSeconds / 2 - firstSecond) * ticksPerSecond;
+        const double side = path.side(static_cast<int>(std::lround(tick)));
+        table += "tick " + std::to_string(std::lround(tick)) + ": planet at " +
+                 std::to_string(side) + ", heard at " + std::to_string(e.balance()) + "\n";
+        if (e.total() < kHeardEnergy)
+            continue;
+        heard.push_back(e.balance());
+        seen.push_back(side);
+    }
+    ASSERT_GE(heard.size(), 8u) << "the planet was not heard; " << table;
+    EXPECT_GT(correlation(heard, seen), 0.9) << "the balance does not follow the planet; " << table;
+    EXPECT_LT(seen.back(), -0.3) << "the planet did not go far enough left to tell; " << table;
+    EXPECT_LT(heard.back(), -0.3) << "not heard on the left; " << table;
+    EXPECT_LT(heard.back(), heard.front() - 0.2) << table;
+}
+
+// The launch goes from a point clear of the heavy body and the orbit,
+// rightwards, as the launch tests make it.
+const QPoint kLaunchFrom{60, 440};
+const QPoint kLaunchTo{100, 440};
+constexpr double kOnsetFactor = 4;
+constexpr double kOnsetFloor = 1e-5;
+constexpr double kPitchSpanSeconds = 0.02;
+
+// The strongest frequency in the short spans after the onset, every 20 ms
+// over the first 80.
+std::vector<double> pitchesAfter(const StereoRecording& recording, int onset)
+{
+    std::vector<double> pitches;
+    const int span = StereoRecording::framesOf(kPitchSpanSeconds);
+    for (int step = 0; step < 4; ++step)
+        pitches.push_back(recording.strongestFrequency(onset + step * span, span, 300, 1900));
+    return pitches;
+}
+
+TEST_F(Heard, AKeyboardLaunchBringsARisingSound)
+{
+    VeltrisaApp app(server.clientEntries(), kSoundOn);
+    app.focusMainForTheKeysAlone();
+    for (const QString& key : arrowKeys(kLaunchFrom - clientPixelOfTwips(kHeavyStartTwips)))
+        app.pressKey(key);
+    app.pressKey("space");
+    for (const QString& key : arrowKeys(kLaunchTo - kLaunchFrom))
+        app.pressKey(key);
+    ASSERT_NO_FATAL_FAILURE(startHearing(app));
+    ASSERT_TRUE(recorder->waitForSeconds(0.5, 10s));
+    const double released = recorder->seconds();
+    app.pressKey("space");
+    ASSERT_TRUE(recorder->waitForSeconds(released + 1.5, 10s));
+    const StereoRecording recording = recorder->stop();
+
+    // The file lags the sink by the recording's latency: the release's
+    // frame is at most that early.
+    const std::optional<int> onset =
+        recording.onsetAfter(StereoRecording::framesOf(released), kOnsetFactor, kOnsetFloor);
+    ASSERT_TRUE(onset) << "no sound began after the launch";
+    EXPECT_LT(*onset, StereoRecording::framesOf(released + 1)) << "heard a second after the launch";
+    const std::vector<double> pitches = pitchesAfter(recording, *onset);
+    std::string heard;
+    for (double p : pitches)
+        heard += std::to_string(p) + " Hz ";
+    EXPECT_TRUE(std::is_sorted(pitches.begin(), pitches.end())) << heard;
+    EXPECT_GT(pitches.back(), 1.2 * pitches.front()) << "not rising; " << heard;
 }
 
 }  // namespace
