@@ -11,9 +11,8 @@
 
 #include "launch_keys.h"
 #include "monitor_recorder.h"
-#include "pixel_scan.h"
+#include "orbit_clock.h"
 #include "pulse_server.h"
-#include "start_orbit.h"
 #include "start_planet_path.h"
 #include "stereo_recording.h"
 #include "veltrisa_app.h"
@@ -30,27 +29,15 @@ constexpr double kTicksRunning = 50;
 
 const QStringList kSoundOn{QStringLiteral("--sound")};
 
-double clockPixelsPerTick()
-{
-    return lightBodySpeedTwips() / kTwipsPerPixel;
-}
-
 // The program with the test's own sound server, and the light start-up body
-// as its clock: it keeps a steady speed on its orbit, so how far it went
-// counts ticks whatever the machine's load.
+// as its clock.
 class Heard : public ::testing::Test {
 protected:
     // Ticks since the start, from where the light body is on its orbit;
     // nothing when it was not found. Within the first half orbit.
     std::optional<double> ticksNow(const VeltrisaApp& app) const
     {
-        PolledShot shot = app.grabMainUntil(
-            [&](const QImage& image) { return orbit.find(image, kMassOneRed).has_value(); });
-        if (!shot.held)
-            return std::nullopt;
-        return orbit.arc(clientPixelOfTwips(kLightStartTwips),
-                         *orbit.find(shot.image, kMassOneRed)) /
-               clockPixelsPerTick();
+        return OrbitClock(app).ticksNear(0);
     }
 
     // Whether the program went on ticking, that many more ticks.
@@ -82,7 +69,6 @@ protected:
 
     PulseServer server;
     std::optional<MonitorRecorder> recorder;
-    const StartOrbit orbit = StartOrbit::onMainWindow();
 };
 
 TEST_F(Heard, TheOptionPlaysOneStreamFromTheProgram)
