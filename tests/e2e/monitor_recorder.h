@@ -35,6 +35,9 @@ public:
     // The raw recording, for tools that read it after the stop.
     QString file() const;
 
+    // parec's, while it records.
+    qint64 pid() const { return parec_ ? parec_->pid() : 0; }
+
 private:
     QTemporaryDir folder_;
     std::optional<ChildProcess> parec_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "tool_run.h"
 #include "wait_for.h"
@@ -168,6 +169,35 @@ int PulseServer::clientsOf(qint64 pid) const
 int PulseServer::streams() const
 {
     return static_cast<int>(listing("sink-inputs").count("\nSink Input #"));
+}
+
+std::optional<double> PulseServer::playbackLatencyMs(qint64 pid) const
+{
+    return latencyMs("sink-inputs", "\nSink Input #", pid);
+}
+
+std::optional<double> PulseServer::recordingLatencyMs(qint64 pid) const
+{
+    return latencyMs("source-outputs", "\nSource Output #", pid);
+}
+
+// The stream's part of the listing says "Buffer Latency: 7676 usec" and
+// "Sink Latency: 1663 usec" (or "Source Latency").
+std::optional<double> PulseServer::latencyMs(const char* what, const char* heading,
+                                             qint64 pid) const
+{
+    static const QRegularExpression latency(
+        QStringLiteral("\\b(?:Buffer|Sink|Source) Latency: (\\d+) usec"));
+    const QString text = QString::fromUtf8(listing(what));
+    for (const QString& stream : text.split(QString::fromLatin1(heading))) {
+        if (!stream.contains(QString::fromLatin1(processLine(pid))))
+            continue;
+        double usec = 0;
+        for (const QRegularExpressionMatch& m : latency.globalMatch(stream))
+            usec += m.captured(1).toDouble();
+        return usec / 1000;
+    }
+    return std::nullopt;
 }
 
 QByteArray PulseServer::listing(const char* what) const

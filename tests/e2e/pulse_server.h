@@ -53,6 +53,13 @@ public:
     // Every playback stream, whoever plays it.
     int streams() const;
 
+    // How long what the process's playback stream is handed now takes to
+    // reach the sink's output, or what its recording stream is handed took
+    // from the source, in ms, as the server reckons it: what is buffered in
+    // the stream and in the sink or source. Nothing without such a stream.
+    std::optional<double> playbackLatencyMs(qint64 pid) const;
+    std::optional<double> recordingLatencyMs(qint64 pid) const;
+
     qint64 pid() const { return server_->pid(); }
 
 private:
@@ -62,6 +69,7 @@ private:
     void writeClientSettings() const;
     void waitUntilAnswering();
     QByteArray listing(const char* what) const;
+    std::optional<double> latencyMs(const char* what, const char* heading, qint64 pid) const;
 
     // The folder goes after the server has ended and taken its socket away.
     QTemporaryDir folder_;

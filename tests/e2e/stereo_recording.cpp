@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kOnsetSpan = StereoRecording::kRate / 200;
 constexpr int kOnsetHistory = StereoRecording::kRate / 5;
+constexpr int kToneSpan = StereoRecording::kRate / 500;
+constexpr int kToneStep = kToneSpan / 8;
 
 double decibels(double magnitude)
 {
@@ -110,6 +112,18 @@ std::optional<int> StereoRecording::onsetAfter(int from, double factor, double f
         const double now = energy(frame, kOnsetSpan).total();
         const double before = energy(frame - kOnsetHistory, kOnsetHistory).total();
         if (now > floor && now > factor * before)
+            return frame;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> StereoRecording::toneAfter(int from, double frequency, double amplitude) const
+{
+    std::vector<double> span(kToneSpan);
+    for (int frame = std::max(0, from); frame + kToneSpan <= frames(); frame += kToneStep) {
+        for (int k = 0; k < kToneSpan; ++k)
+            span[static_cast<std::size_t>(k)] = mono(frame + k);
+        if (2 * std::sqrt(powerAt(span, frequency)) / kToneSpan >= amplitude)
             return frame;
     }
     return std::nullopt;

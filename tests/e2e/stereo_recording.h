@@ -41,6 +41,11 @@ public:
     // `floor` (a mean square); nothing when none does.
     std::optional<int> onsetAfter(int from, double factor, double floor) const;
 
+    // The first frame at or after `from` where a 2 ms span holds a sine of
+    // the frequency at `amplitude` of full scale or more, both channels
+    // together; nothing when none does.
+    std::optional<int> toneAfter(int from, double frequency, double amplitude) const;
+
 private:
     double mono(int frame) const;
 

@@ -26,6 +26,8 @@ public:
     // Lets what was handed over play out, and waits for pacat to end.
     bool finish(std::chrono::milliseconds timeout);
 
+    qint64 pid() const { return pacat_->pid(); }
+
     // A sine tone, at `left` and `right` of full scale on each side.
     static std::vector<float> tone(double frequency, double seconds, double left, double right);
 
