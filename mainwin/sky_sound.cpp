@@ -8,7 +8,12 @@
 
 #include "audio/pulse_player.h"
 
-SkySound::SkySound(Answer answer) : answer_(std::move(answer)), maker_(&audio::PulsePlayer::make) {}
+SkySound::SkySound(Answer answer)
+    : answer_(std::move(answer)),
+      maker_(&audio::PulsePlayer::make),
+      listening_(&QAccessible::isActive)
+{
+}
 
 SkySound::~SkySound() = default;
 
@@ -80,7 +85,7 @@ void SkySound::publish(const sim::BodyTable& table, double G, sim::Extent window
     ++ticks_;
     if (tickHeaviest_ > 0)
         mergedMass_ = std::exchange(tickHeaviest_, 0);
-    if (QAccessible::isActive())
+    if (listening_())
         announcements_ += told - toldBefore_;
     toldBefore_ = told;
     if (!player_)

@@ -33,6 +33,10 @@ public:
     // heard keeps the ticks awake.
     void whenHeard(std::function<void(bool)> heard) { heard_ = std::move(heard); }
 
+    // Whether a screen reader listens: Qt's word for it unless a test
+    // gives its own.
+    void setListening(std::function<bool()> listening) { listening_ = std::move(listening); }
+
     // On when off; off when on or still connecting.
     void toggle();
     void turnOn();
@@ -56,6 +60,7 @@ private:
     Answer answer_;
     audio::PlayerMaker maker_;
     std::function<void(bool)> heard_;
+    std::function<bool()> listening_;
     audio::SkyMailbox mailbox_;
     std::uint64_t ticks_ = 0;
     std::uint64_t launches_ = 0;
