@@ -10,9 +10,14 @@ namespace {
 constexpr double kLookAheadSeconds = 0.002;
 constexpr double kReleaseSeconds = 0.25;
 
-float finiteOrSilent(float x)
+// Far beyond anything the voices and events add up to. Keeping every gain
+// above ceiling / kWildest keeps the running sum of gains exact in a
+// double, so it never drifts above the least gain it averages.
+constexpr float kWildest = 65536;
+
+float tamed(float x)
 {
-    return std::isfinite(x) ? x : 0.0f;
+    return std::isfinite(x) ? std::clamp(x, -kWildest, kWildest) : 0.0f;
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ float PeakLimiter::leastRecent(float needed)
 float PeakLimiter::averaged(float gain)
 {
     std::size_t at = static_cast<std::size_t>(n_ % look_);
-    boxSum_ += gain - box_[at];
+    boxSum_ += static_cast<double>(gain) - static_cast<double>(box_[at]);
     box_[at] = gain;
     return static_cast<float>(boxSum_ / look_);
 }
@@ -63,8 +68,8 @@ float PeakLimiter::averaged(float gain)
 void PeakLimiter::process(float* s, int frames)
 {
     for (int f = 0; f < frames; ++f, ++n_) {
-        float left = finiteOrSilent(s[2 * f]);
-        float right = finiteOrSilent(s[2 * f + 1]);
+        float left = tamed(s[2 * f]);
+        float right = tamed(s[2 * f + 1]);
         held_ = std::min(leastRecent(neededGain(left, right)), held_ + release_);
         float gain = std::min(averaged(held_), 1.0f);
         // The ring's oldest frame is the one L - 1 frames back.

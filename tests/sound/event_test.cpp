@@ -1,5 +1,7 @@
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,11 @@ struct KindCase {
     Event event;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class EachKind : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(EachKind, ABurstInOneTickIsOneSound)
@@ -183,6 +190,15 @@ TEST_P(EachKind, PlaysAtMostTenTimesASecondAndWhole)
             EXPECT_GE(runs[k].from - runs[k - 10].from, std::size_t(kRate)) << "sound " << k;
         }
     }
+}
+
+// A tone below 2 kHz changes by at most 2 pi 2000 / 48000 of its peak from
+// one sample to the next; a step at the start or the end would be more.
+TEST_P(EachKind, StartsAndEndsWithoutAClick)
+{
+    Stereo s = soundOf(GetParam().event);
+    ASSERT_GT(peak(s), 0.05f);
+    EXPECT_LE(largestStep(s), peak(s) * 2 * std::numbers::pi * 2000 / kRate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, EachKind,
