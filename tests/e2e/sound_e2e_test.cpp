@@ -237,16 +237,19 @@ const QPoint kLaunchFrom{60, 440};
 const QPoint kLaunchTo{100, 440};
 constexpr double kOnsetFactor = 4;
 constexpr double kOnsetFloor = 1e-5;
-constexpr double kPitchSpanSeconds = 0.02;
+constexpr double kPitchSpanSeconds = 0.015;
 
-// The strongest frequency in the short spans after the onset, every 20 ms
-// over the first 80.
+// What is new after the onset, span by span over its first 45 ms, where
+// the launch's sound is loudest: the strongest frequency that was not there
+// in the 200 ms before it. The launched body's own tone fades in later.
 std::vector<double> pitchesAfter(const StereoRecording& recording, int onset)
 {
     std::vector<double> pitches;
     const int span = StereoRecording::framesOf(kPitchSpanSeconds);
-    for (int step = 0; step < 4; ++step)
-        pitches.push_back(recording.strongestFrequency(onset + step * span, span, 300, 1900));
+    const int since = onset - StereoRecording::framesOf(0.2);
+    for (int step = 0; step < 3; ++step)
+        pitches.push_back(
+            recording.strongestNewFrequency(onset + step * span, span, since, 200, 1900));
     return pitches;
 }
 

@@ -295,8 +295,9 @@ void timeLaunches(const PulseServer& server)
     const std::optional<int> clickFrame = recording.toneAfter(0, kClickHz, kClickLevel / 2);
     if (!clickFrame)
         throw std::runtime_error("the click was not recorded");
-    std::printf("\nfrom the key (xdotool's call) to the launch's sound, by the recording's frames "
-                "from a pacat click:\n");
+    std::printf(
+        "\nfrom the key (xdotool's call) to the launch's sound, by the recording's frames "
+        "from a pacat click:\n");
     std::vector<double> latencies;
     for (const KeyTimes& key : keys) {
         const int keyFrame =
@@ -316,9 +317,10 @@ void timeLaunches(const PulseServer& server)
         std::printf("  median %.1f ms of %zu launches\n", latencies[latencies.size() / 2],
                     latencies.size());
     }
-    std::printf("as the server reckons them: pacat's click stream %.1f ms (the figures above are "
-                "low by about this), the recording %.1f ms, the program's stream %.1f ms\n",
-                clickPathMs.value_or(-1), recordingPathMs.value_or(-1), programPathMs.value_or(-1));
+    std::printf(
+        "as the server reckons them: pacat's click stream %.1f ms (the figures above are "
+        "low by about this), the recording %.1f ms, the program's stream %.1f ms\n",
+        clickPathMs.value_or(-1), recordingPathMs.value_or(-1), programPathMs.value_or(-1));
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ double StereoRecording::mono(int frame) const
     return (static_cast<double>(samples_[k]) + samples_[k + 1]) / 2;
 }
 
-double StereoRecording::strongestFrequency(int first, int count, double low, double high,
-                                           double step) const
+// Through a Hann window, so that a strong tone does not leak far.
+std::vector<double> StereoRecording::windowed(int first, int count) const
 {
     first = std::max(0, first);
     const int end = std::min(frames(), first + count);
@@ -93,16 +93,46 @@ double StereoRecording::strongestFrequency(int first, int count, double low, dou
         const double phase = 2 * std::numbers::pi * (frame - first) / std::max(1, end - first - 1);
         span.push_back(mono(frame) * (0.5 - 0.5 * std::cos(phase)));
     }
-    double strongest = low;
-    double strongestPower = -1;
-    for (double frequency = low; frequency <= high; frequency += step) {
-        const double power = powerAt(span, frequency);
-        if (power > strongestPower) {
-            strongestPower = power;
-            strongest = frequency;
-        }
+    return span;
+}
+
+std::vector<double> StereoRecording::powers(int first, int count, double low, double high,
+                                            double step) const
+{
+    const std::vector<double> span = windowed(first, count);
+    std::vector<double> power;
+    for (double frequency = low; frequency <= high; frequency += step)
+        power.push_back(powerAt(span, frequency));
+    return power;
+}
+
+namespace {
+
+double frequencyOfMost(const std::vector<double>& power, double low, double step)
+{
+    const auto most = std::max_element(power.begin(), power.end());
+    return low + step * static_cast<double>(most - power.begin());
+}
+
+}  // namespace
+
+double StereoRecording::strongestFrequency(int first, int count, double low, double high,
+                                           double step) const
+{
+    return frequencyOfMost(powers(first, count, low, high, step), low, step);
+}
+
+double StereoRecording::strongestNewFrequency(int first, int count, int since, double low,
+                                              double high, double step) const
+{
+    std::vector<double> grown = powers(first, count, low, high, step);
+    const int spans = std::max(1, (first - since) / count);
+    for (int k = 0; k < spans; ++k) {
+        const std::vector<double> before = powers(since + k * count, count, low, high, step);
+        for (std::size_t n = 0; n < grown.size(); ++n)
+            grown[n] -= before[n] / spans;
     }
-    return strongest;
+    return frequencyOfMost(grown, low, step);
 }
 
 std::optional<int> StereoRecording::onsetAfter(int from, double factor, double floor) const

@@ -36,6 +36,13 @@ public:
     // window.
     double strongestFrequency(int first, int count, double low, double high, double step = 5) const;
 
+    // The same for what is new in the span: the frequency whose power grew
+    // most over its mean power in the spans of the same length from
+    // `since` up to `first`, so that steady tones heard before count for
+    // nothing.
+    double strongestNewFrequency(int first, int count, int since, double low, double high,
+                                 double step = 5) const;
+
     // The first frame at or after `from` where a 5 ms span carries more than
     // `factor` times the mean energy of the 200 ms before it, and more than
     // `floor` (a mean square); nothing when none does.
@@ -48,6 +55,8 @@ public:
 
 private:
     double mono(int frame) const;
+    std::vector<double> windowed(int first, int count) const;
+    std::vector<double> powers(int first, int count, double low, double high, double step) const;
 
     std::vector<float> samples_;
 };
