@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "start_orbit.h"
 #include "veltrisa_app.h"
 
 // The light start-up body as the program's own clock: it keeps a steady
@@ -15,12 +14,13 @@ public:
     // Ticks a whole orbit takes.
     static double period();
 
-    // The ticks since the start nearest to an estimate, as the body's place
-    // tells them up to whole orbits; nothing when it was not found on its
-    // orbit within the program's shot timeout.
+    // The ticks since the start nearest to an estimate, as the body's angle
+    // about the centre tells them up to whole orbits; nothing when it was
+    // not found near its orbit within the program's shot timeout. Over
+    // orbits the steps of the simulation take it a few pixels off the
+    // circle, which changes its angular speed by far less.
     std::optional<double> ticksNear(double estimate) const;
 
 private:
     const VeltrisaApp& app_;
-    const StartOrbit orbit_ = StartOrbit::onMainWindow();
 };

@@ -15,6 +15,7 @@
 #include <QProcess>
 
 #include "balance_plot.h"
+#include "key_chord.h"
 #include "launch_keys.h"
 #include "monitor_recorder.h"
 #include "orbit_clock.h"
@@ -23,6 +24,7 @@
 #include "start_planet_path.h"
 #include "stereo_recording.h"
 #include "tone_player.h"
+#include "tool_run.h"
 #include "veltrisa_app.h"
 #include "veltrisa_layout.h"
 #include "wait_for.h"
@@ -225,8 +227,9 @@ void hearOrbits(const PulseServer& server, double orbits, const QDir& folder)
     printOrbitFigures(heard, points);
 }
 
-// Keyboard launches from points clear of the start-up pair and of each
-// other: each from where the last one's band ended.
+// Keyboard launches from points clear of the start-up pair, each in a
+// fresh start-up scene: in a sky of more bodies the launch's sound stands
+// out less from their tones.
 struct Launch {
     QPoint from;
     QPoint to;
@@ -241,86 +244,131 @@ const Launch kLaunches[] = {
 // on the clock: 10 ms of 3 kHz, then silence.
 constexpr double kClickHz = 3000;
 constexpr double kClickLevel = 0.25;
-constexpr double kQuietBeforeKey = 0.5;
-
-struct KeyTimes {
-    Clock::time_point pressed;
-    Clock::duration xdotool;
-};
-
-std::vector<KeyTimes> launchFromTheKeys(const VeltrisaApp& app, const MonitorRecorder& recorder)
-{
-    std::vector<KeyTimes> keys;
-    QPoint point = clientPixelOfTwips(kHeavyStartTwips);
-    for (const Launch& launch : kLaunches) {
-        for (const QString& key : arrowKeys(launch.from - point))
-            app.pressKey(key);
-        app.pressKey("space");
-        for (const QString& key : arrowKeys(launch.to - launch.from))
-            app.pressKey(key);
-        point = launch.to;
-        // The onset is told against the quiet before it.
-        recorder.waitForSeconds(recorder.seconds() + kQuietBeforeKey, 10s);
-        const Clock::time_point pressed = Clock::now();
-        app.pressKey("space");
-        keys.push_back({pressed, Clock::now() - pressed});
-    }
-    return keys;
-}
+// The onset is told against the quiet before it.
+constexpr double kQuietBeforeKey = 0.3;
+constexpr double kOnsetFactor = 3;
+constexpr double kOnsetFloor = 1e-5;
 
 double milliseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void timeLaunches(const PulseServer& server)
+// One xdotool for the whole launch, reading its commands from its standard
+// input: a key goes out within a fraction of a millisecond of being asked
+// for, where starting xdotool for it would take tens. An answer to a
+// question after the key tells when it has gone.
+class KeySender {
+public:
+    KeySender()
+        : xdotool_("xdotool", {"-"}, QProcessEnvironment::systemEnvironment()),
+          keymap_(runTool("xmodmap", {"-pke"}).value_or(QByteArray()))
+    {
+        if (keymap_.isEmpty() || !answered())
+            throw std::runtime_error("xdotool does not take commands from its input");
+    }
+
+    void send(const QString& key) const
+    {
+        const QByteArray code = QByteArray::number(KeyChord(key, keymap_).keycodes().first());
+        // Without a pause after each, which xdotool makes 12 ms by default.
+        xdotool_.write("keydown --delay 0 " + code + "\nkeyup --delay 0 " + code + "\n");
+        if (!answered())
+            throw std::runtime_error("xdotool did not send the key");
+    }
+
+private:
+    bool answered() const
+    {
+        xdotool_.write("getmouselocation\n");
+        return xdotool_.readLine(10s).has_value();
+    }
+
+    mutable ChildProcess xdotool_;
+    QByteArray keymap_;
+};
+
+struct LaunchTiming {
+    // From the moment the key had been sent; it went within xdotoolMs
+    // before.
+    std::optional<double> keyToSoundMs;
+    double xdotoolMs = 0;
+    std::optional<double> clickPathMs;
+    std::optional<double> programPathMs;
+};
+
+std::vector<float> click()
+{
+    std::vector<float> frames = TonePlayer::tone(kClickHz, 0.01, kClickLevel, kClickLevel);
+    frames.resize(frames.size() + static_cast<std::size_t>(2 * StereoRecording::framesOf(0.02)));
+    return frames;
+}
+
+// The key's time on the recording's frames, from the click's: both on the
+// same steady clock.
+LaunchTiming timeLaunch(const PulseServer& server, const Launch& launch)
 {
     VeltrisaApp app(server.clientEntries(), kSoundOn);
     waitForStream(server, app);
     app.focusMainForTheKeysAlone();
     MonitorRecorder recorder(server);
     TonePlayer player(server);
-    recorder.waitForSeconds(recorder.seconds() + 1, 10s);
-    std::vector<float> click = TonePlayer::tone(kClickHz, 0.01, kClickLevel, kClickLevel);
-    click.resize(click.size() + static_cast<std::size_t>(2 * StereoRecording::framesOf(0.02)));
-    const std::optional<double> clickPathMs = server.playbackLatencyMs(player.pid());
-    const std::optional<double> recordingPathMs = server.recordingLatencyMs(recorder.pid());
-    const Clock::time_point clicked = player.play(click);
-    const std::vector<KeyTimes> keys = launchFromTheKeys(app, recorder);
-    const std::optional<double> programPathMs = server.playbackLatencyMs(app.pid());
-    recorder.waitForSeconds(recorder.seconds() + 1, 10s);
+    for (const QString& key : arrowKeys(launch.from - clientPixelOfTwips(kHeavyStartTwips)))
+        app.pressKey(key);
+    app.pressKey("space");
+    for (const QString& key : arrowKeys(launch.to - launch.from))
+        app.pressKey(key);
+    LaunchTiming timing;
+    timing.clickPathMs = server.playbackLatencyMs(player.pid());
+    const Clock::time_point clicked = player.play(click());
+    recorder.waitForSeconds(recorder.seconds() + kQuietBeforeKey, 10s);
+    const KeySender sender;
+    const Clock::time_point sending = Clock::now();
+    sender.send("space");
+    const Clock::time_point pressed = Clock::now();
+    timing.xdotoolMs = milliseconds(pressed - sending);
+    recorder.waitForSeconds(recorder.seconds() + 0.5, 10s);
+    timing.programPathMs = server.playbackLatencyMs(app.pid());
     const StereoRecording recording = recorder.stop();
     quit(app);
 
     const std::optional<int> clickFrame = recording.toneAfter(0, kClickHz, kClickLevel / 2);
     if (!clickFrame)
         throw std::runtime_error("the click was not recorded");
+    const int keyFrame =
+        *clickFrame + StereoRecording::framesOf(milliseconds(pressed - clicked) / 1000);
+    const std::optional<int> onset =
+        recording.onsetAfter(keyFrame - StereoRecording::framesOf(0.02), kOnsetFactor, kOnsetFloor);
+    if (onset)
+        timing.keyToSoundMs = 1000.0 * (*onset - keyFrame) / StereoRecording::kRate;
+    return timing;
+}
+
+void timeLaunches(const PulseServer& server)
+{
     std::printf(
-        "\nfrom the key (xdotool's call) to the launch's sound, by the recording's frames "
-        "from a pacat click:\n");
+        "\nfrom the key to the launch's sound, on the recording's frames placed by a pacat "
+        "click:\n");
     std::vector<double> latencies;
-    for (const KeyTimes& key : keys) {
-        const int keyFrame =
-            *clickFrame + StereoRecording::framesOf(milliseconds(key.pressed - clicked) / 1000);
-        const std::optional<int> onset =
-            recording.onsetAfter(keyFrame - StereoRecording::framesOf(0.02), 4, 1e-5);
-        if (!onset) {
-            std::printf("  no sound after a launch\n");
-            continue;
-        }
-        const double ms = 1000.0 * (*onset - keyFrame) / StereoRecording::kRate;
-        latencies.push_back(ms);
-        std::printf("  %6.1f ms   (xdotool's call took %.1f ms)\n", ms, milliseconds(key.xdotool));
+    for (const Launch& launch : kLaunches) {
+        const LaunchTiming t = timeLaunch(server, launch);
+        if (t.keyToSoundMs)
+            latencies.push_back(*t.keyToSoundMs);
+        if (t.keyToSoundMs)
+            std::printf("  %5.1f ms", *t.keyToSoundMs);
+        else
+            std::printf("  no sound");
+        std::printf(
+            "   the key went within %.2f ms before; as the server reckons them: the "
+            "click's stream %.1f ms, the program's %.1f ms\n",
+            t.xdotoolMs, t.clickPathMs.value_or(-1), t.programPathMs.value_or(-1));
     }
-    if (!latencies.empty()) {
-        std::sort(latencies.begin(), latencies.end());
-        std::printf("  median %.1f ms of %zu launches\n", latencies[latencies.size() / 2],
-                    latencies.size());
-    }
-    std::printf(
-        "as the server reckons them: pacat's click stream %.1f ms (the figures above are "
-        "low by about this), the recording %.1f ms, the program's stream %.1f ms\n",
-        clickPathMs.value_or(-1), recordingPathMs.value_or(-1), programPathMs.value_or(-1));
+    if (latencies.empty())
+        return;
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("  median %.1f ms of %zu launches, %.1f to %.1f; low by the click's own path\n",
+                latencies[latencies.size() / 2], latencies.size(), latencies.front(),
+                latencies.back());
 }
 
 }  // namespace
