@@ -10,11 +10,11 @@
 namespace {
 
 constexpr int kWidth = 1600;
-constexpr int kHeight = 620;
+constexpr int kHeight = 630;
 constexpr int kLeftMargin = 90;
 constexpr int kRightMargin = 30;
-constexpr QRect kBalanceArea{kLeftMargin, 50, kWidth - kLeftMargin - kRightMargin, 300};
-constexpr QRect kLevelArea{kLeftMargin, 400, kWidth - kLeftMargin - kRightMargin, 170};
+constexpr QRect kBalanceArea{kLeftMargin, 62, kWidth - kLeftMargin - kRightMargin, 300};
+constexpr QRect kLevelArea{kLeftMargin, 410, kWidth - kLeftMargin - kRightMargin, 170};
 constexpr double kLowestDbfs = -60;
 constexpr double kCeilingDbfs = -6;
 constexpr int kSecondsPerGridLine = 10;
@@ -46,13 +46,10 @@ QImage BalancePlot::draw() const
     auto curve = [&](const QRect& area, double top, double bottom,
                      const std::function<double(const Point&)>& value) {
         QPainterPath path;
-        for (const Point& point : points_) {
-            const QPointF at(xOf(point.seconds), heightIn(area, value(point), top, bottom));
-            if (path.isEmpty())
-                path.moveTo(at);
-            else
-                path.lineTo(at);
-        }
+        path.moveTo(xOf(points_.front().seconds),
+                    heightIn(area, value(points_.front()), top, bottom));
+        for (const Point& point : points_)
+            path.lineTo(xOf(point.seconds), heightIn(area, value(point), top, bottom));
         return path;
     };
 
@@ -88,13 +85,14 @@ QImage BalancePlot::draw() const
     p.drawPath(curve(kBalanceArea, -1, 1, [](const Point& point) { return point.seen; }));
     p.setPen(QPen(kHeard, 2));
     p.drawPath(curve(kBalanceArea, -1, 1, [](const Point& point) { return point.heard; }));
-    p.drawText(QRect(kBalanceArea.left() + 10, kBalanceArea.top() + 4, 900, 20), Qt::AlignLeft,
+    p.drawText(QRect(kBalanceArea.left(), kBalanceArea.top() - 22, 700, 20), Qt::AlignLeft,
                "heard: (right - left) / (right + left) energy of each window");
     p.setPen(kSeen);
-    p.drawText(QRect(kBalanceArea.left() + 10, kBalanceArea.top() + 24, 900, 20), Qt::AlignLeft,
+    p.drawText(QRect(kBalanceArea.right() - 700, kBalanceArea.top() - 22, 700, 20), Qt::AlignRight,
                "seen: the planet's x, -1 the left edge, 1 the right edge");
 
-    for (double db : {0.0, kCeilingDbfs, -20.0, -40.0, kLowestDbfs}) {
+    // The full scale is the area's top edge, too near the ceiling to be named.
+    for (double db : {kCeilingDbfs, -20.0, -40.0, kLowestDbfs}) {
         const double y = heightIn(kLevelArea, db, 0, kLowestDbfs);
         p.setPen(db == kCeilingDbfs ? QPen(kPeak, 1, Qt::DashLine) : QPen(kGrid));
         p.drawLine(QPointF(kLevelArea.left(), y), QPointF(kLevelArea.right(), y));
@@ -108,7 +106,8 @@ QImage BalancePlot::draw() const
     p.setPen(QPen(kHeard, 1.5));
     p.drawPath(curve(kLevelArea, 0, kLowestDbfs, [](const Point& point) { return point.rmsDbfs; }));
     p.setPen(Qt::black);
-    p.drawText(QRect(kLevelArea.left() + 10, kLevelArea.top() + 4, 900, 20), Qt::AlignLeft,
-               "level: peak (red) and RMS (blue) of each window; the dashed line is -6 dBFS");
+    p.drawText(QRect(kLevelArea.left(), kLevelArea.top() - 22, 900, 20), Qt::AlignLeft,
+               "level: peak (red) and RMS (blue) of each window, full scale at the top; the "
+               "dashed line is -6 dBFS");
     return image;
 }

@@ -147,10 +147,13 @@ void save(const QImage& image, const QString& path)
 // the planet's pitch at each quarter.
 void printOrbitFigures(const Orbits& heard, const std::vector<BalancePlot::Point>& points)
 {
-    const double orbitSeconds = OrbitClock::period() / kTicksPerSecond;
-    std::printf("\n%.1f s recorded, %.0f ticks: %.2f orbits of %.1f s\n",
+    const double ticksPerSecond =
+        (heard.lastTick - heard.firstTick) / (heard.lastSecond - heard.firstSecond);
+    const double orbitSeconds = OrbitClock::period() / ticksPerSecond;
+    std::printf("\n%.1f s recorded, %.0f ticks (%.1f a second): %.2f orbits of %.1f s\n",
                 heard.lastSecond - heard.firstSecond, heard.lastTick - heard.firstTick,
-                (heard.lastTick - heard.firstTick) / OrbitClock::period(), orbitSeconds);
+                ticksPerSecond, (heard.lastTick - heard.firstTick) / OrbitClock::period(),
+                orbitSeconds);
     std::printf("peak %.2f dBFS over the whole recording\n", heard.recording.peakDbfs());
     if (heard.playbackLatencyMs)
         std::printf(
