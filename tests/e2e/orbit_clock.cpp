@@ -11,14 +11,29 @@ namespace {
 // How far off its circle the body is still taken for the start-up planet.
 constexpr double kOffCircle = 15;
 
-double twipsPerTick()
+// How far from where it started the heavy body is looked for: a few orbits'
+// drift.
+constexpr double kHeavyDrift = 60;
+
+QPointF pixelCentre(QPoint p)
 {
-    return lightBodySpeedTwips();
+    return QPointF(p) + QPointF(0.5, 0.5);
 }
 
-QPointF centre()
+// The heavy body, about which the light one turns at its steady pace.
+QPointF centreOf(const QImage& image)
 {
-    return kHeavyStartTwips / kTwipsPerPixel;
+    const QPointF start = kHeavyStartTwips / kTwipsPerPixel;
+    std::optional<QPoint> heavy;
+    for (QPoint p : pixelsOfColour(image, kWhite)) {
+        const QPointF offset = pixelCentre(p) - start;
+        if (std::hypot(offset.x(), offset.y()) > kHeavyDrift)
+            continue;
+        if (heavy)
+            return start;
+        heavy = p;
+    }
+    return heavy ? pixelCentre(*heavy) : start;
 }
 
 double orbitPixels()
@@ -26,12 +41,14 @@ double orbitPixels()
     return orbitRadiusTwips() / kTwipsPerPixel;
 }
 
-// The one pixel of the light body's colour near its circle.
+// The one pixel of the light body's colour near its circle about the heavy
+// one.
 std::optional<QPoint> findPlanet(const QImage& image)
 {
+    const QPointF centre = centreOf(image);
     std::optional<QPoint> found;
     for (QPoint p : pixelsOfColour(image, kMassOneRed)) {
-        const QPointF offset = QPointF(p) + QPointF(0.5, 0.5) - centre();
+        const QPointF offset = pixelCentre(p) - centre;
         if (std::abs(std::hypot(offset.x(), offset.y()) - orbitPixels()) > kOffCircle)
             continue;
         if (found)
@@ -43,21 +60,18 @@ std::optional<QPoint> findPlanet(const QImage& image)
 
 }  // namespace
 
-double OrbitClock::period()
+double OrbitClock::radiansPerTick()
 {
-    return 2 * std::numbers::pi * orbitRadiusTwips() / twipsPerTick();
+    return lightBodySpeedTwips() / orbitRadiusTwips();
 }
 
-std::optional<double> OrbitClock::ticksNear(double estimate) const
+std::optional<double> OrbitClock::angle() const
 {
     PolledShot shot =
         app_.grabMainUntil([&](const QImage& image) { return findPlanet(image).has_value(); });
     if (!shot.held)
         return std::nullopt;
-    const QPointF offset = QPointF(*findPlanet(shot.image)) + QPointF(0.5, 0.5) - centre();
-    // Anticlockwise on the screen from straight above the centre.
-    const double angle = std::atan2(-offset.y(), offset.x()) - std::numbers::pi / 2;
-    const double withinOrbit =
-        std::remainder(angle, 2 * std::numbers::pi) / (2 * std::numbers::pi) * period();
-    return withinOrbit + std::round((estimate - withinOrbit) / period()) * period();
+    const QPointF offset = pixelCentre(*findPlanet(shot.image)) - centreOf(shot.image);
+    return std::remainder(std::atan2(-offset.y(), offset.x()) - std::numbers::pi / 2,
+                          2 * std::numbers::pi);
 }

@@ -4,22 +4,23 @@
 
 #include "veltrisa_app.h"
 
-// The light start-up body as the program's own clock: it keeps a steady
-// speed on its circle, so where it is on the screen counts the ticks since
-// the start, whatever the machine's load.
+// The light start-up body as the program's own clock: it goes round the
+// heavy one at a pace the simulation fixes, so its angle about the heavy
+// body on the screen tells how many ticks have run (StartPlanetPath turns
+// one into the other), whatever the machine's load. The angle, not the
+// place on a fixed circle: the pair drifts left, by the light body's first
+// push, about 8 px an orbit.
 class OrbitClock {
 public:
     explicit OrbitClock(const VeltrisaApp& app) : app_(app) {}
 
-    // Ticks a whole orbit takes.
-    static double period();
+    // Radians a tick at the start, near enough for "so many ticks more".
+    static double radiansPerTick();
 
-    // The ticks since the start nearest to an estimate, as the body's angle
-    // about the centre tells them up to whole orbits; nothing when it was
-    // not found near its orbit within the program's shot timeout. Over
-    // orbits the steps of the simulation take it a few pixels off the
-    // circle, which changes its angular speed by far less.
-    std::optional<double> ticksNear(double estimate) const;
+    // Anticlockwise on the screen from straight above the heavy body, in
+    // (-pi, pi]; nothing when the light body was not found near its orbit
+    // within the program's shot timeout.
+    std::optional<double> angle() const;
 
 private:
     const VeltrisaApp& app_;

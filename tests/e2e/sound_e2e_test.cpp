@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -33,24 +34,18 @@ const QStringList kSoundOn{QStringLiteral("--sound")};
 // as its clock.
 class Heard : public ::testing::Test {
 protected:
-    // Ticks since the start, from where the light body is on its orbit;
-    // nothing when it was not found. Within the first half orbit.
-    std::optional<double> ticksNow(const VeltrisaApp& app) const
-    {
-        return OrbitClock(app).ticksNear(0);
-    }
-
-    // Whether the program went on ticking, that many more ticks.
+    // Whether the program went on ticking, about that many more ticks.
     bool runsOn(const VeltrisaApp& app, double ticks) const
     {
-        std::optional<double> from = ticksNow(app);
+        const OrbitClock clock(app);
+        const std::optional<double> from = clock.angle();
         if (!from)
             return false;
-        std::optional<double> now;
         return waitFor(
             [&] {
-                now = ticksNow(app);
-                return now && *now >= *from + ticks;
+                const std::optional<double> now = clock.angle();
+                return now && std::remainder(*now - *from, 2 * std::numbers::pi) >=
+                                  ticks * OrbitClock::radiansPerTick();
             },
             VeltrisaApp::kShotTimeout);
     }
@@ -170,6 +165,7 @@ TEST_F(Heard, AServerThatGoesSilencesTheProgramAndSTriesAgain)
 // Long enough for the planet to go a sixth of its orbit, well to the left.
 constexpr double kListenSeconds = 8;
 constexpr double kBalanceWindowSeconds = 0.5;
+constexpr int kPathTicks = 2500;
 // The recording of silence before a voice has faded in tells no side.
 constexpr double kHeardEnergy = 1e-7;
 
@@ -197,16 +193,20 @@ TEST_F(Heard, TheStartUpPlanetIsHeardLeaningLeftAsItGoesLeft)
 {
     VeltrisaApp app(server.clientEntries(), kSoundOn);
     ASSERT_NO_FATAL_FAILURE(startHearing(app));
-    const std::optional<double> firstTick = ticksNow(app);
+    const OrbitClock clock(app);
+    const std::optional<double> firstAngle = clock.angle();
     const double firstSecond = recorder->seconds();
     ASSERT_TRUE(recorder->waitForSeconds(firstSecond + kListenSeconds, 30s));
-    const std::optional<double> lastTick = ticksNow(app);
+    const std::optional<double> lastAngle = clock.angle();
     const double lastSecond = recorder->seconds();
     const StereoRecording recording = recorder->stop();
-    ASSERT_TRUE(firstTick && lastTick) << "the planet was not found on its orbit";
+    ASSERT_TRUE(firstAngle && lastAngle) << "the planet was not found on its orbit";
 
-    const StartPlanetPath path(static_cast<int>(*lastTick) + 1);
-    const double ticksPerSecond = (*lastTick - *firstTick) / (lastSecond - firstSecond);
+    // Within the first half orbit, where each angle is met once.
+    const StartPlanetPath path(kPathTicks);
+    const int firstTick = path.tickAt(*firstAngle, 0);
+    const int lastTick = path.tickAt(*lastAngle, 0);
+    const double ticksPerSecond = (lastTick - firstTick) / (lastSecond - firstSecond);
     std::vector<double> heard;
     std::vector<double> seen;
     std::string table;
@@ -215,7 +215,7 @@ TEST_F(Heard, TheStartUpPlanetIsHeardLeaningLeftAsItGoesLeft)
         const StereoRecording::Energy e = recording.energy(
             StereoRecording::framesOf(from), StereoRecording::framesOf(kBalanceWindowSeconds));
         const double tick =
-            *firstTick + (from + kBalanceWindowSeconds / 2 - firstSecond) * ticksPerSecond;
+            firstTick + (from + kBalanceWindowSeconds / 2 - firstSecond) * ticksPerSecond;
         const double side = path.side(static_cast<int>(std::lround(tick)));
         table += "tick " + std::to_string(std::lround(tick)) + ": planet at " +
                  std::to_string(side) + ", heard at " + std::to_string(e.balance()) + "\n";

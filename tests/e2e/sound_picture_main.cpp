@@ -45,6 +45,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kTicksPerSecond = 100;
+// Near enough to plan the recording's length.
+constexpr double kOrbitSeconds = 53;
 constexpr double kWindowSeconds = 0.25;
 const QStringList kSoundOn{QStringLiteral("--sound")};
 
@@ -70,8 +72,9 @@ struct Orbits {
     StereoRecording recording{{}};
     double firstSecond = 0;
     double lastSecond = 0;
-    double firstTick = 0;
-    double lastTick = 0;
+    int firstTick = 0;
+    int lastTick = 0;
+    double turns = 0;
     std::optional<double> playbackLatencyMs;
 };
 
@@ -149,11 +152,10 @@ void printOrbitFigures(const Orbits& heard, const std::vector<BalancePlot::Point
 {
     const double ticksPerSecond =
         (heard.lastTick - heard.firstTick) / (heard.lastSecond - heard.firstSecond);
-    const double orbitSeconds = OrbitClock::period() / ticksPerSecond;
-    std::printf("\n%.1f s recorded, %.0f ticks (%.1f a second): %.2f orbits of %.1f s\n",
+    const double orbitSeconds = (heard.lastSecond - heard.firstSecond) / heard.turns;
+    std::printf("\n%.1f s recorded, %d ticks (%.1f a second): %.2f orbits of %.1f s\n",
                 heard.lastSecond - heard.firstSecond, heard.lastTick - heard.firstTick,
-                ticksPerSecond, (heard.lastTick - heard.firstTick) / OrbitClock::period(),
-                orbitSeconds);
+                ticksPerSecond, heard.turns, orbitSeconds);
     std::printf("peak %.2f dBFS over the whole recording\n", heard.recording.peakDbfs());
     if (heard.playbackLatencyMs)
         std::printf(
@@ -203,23 +205,29 @@ void hearOrbits(const PulseServer& server, double orbits, const QDir& folder)
     MonitorRecorder recorder(server);
     const OrbitClock clock(app);
     Orbits heard;
-    const std::optional<double> firstTick = clock.ticksNear(0);
+    const std::optional<double> firstAngle = clock.angle();
     heard.firstSecond = recorder.seconds();
-    const double seconds = orbits * OrbitClock::period() / kTicksPerSecond;
-    if (!firstTick || !recorder.waitForSeconds(heard.firstSecond + seconds / 2, 600s))
+    const double seconds = orbits * kOrbitSeconds;
+    if (!firstAngle || !recorder.waitForSeconds(heard.firstSecond + seconds / 2, 600s))
         throw std::runtime_error("the first half of the orbits was not recorded");
     heard.playbackLatencyMs = server.playbackLatencyMs(app.pid());
     if (!recorder.waitForSeconds(heard.firstSecond + seconds, 600s))
         throw std::runtime_error("the orbits were not recorded");
-    const std::optional<double> lastTick =
-        clock.ticksNear(*firstTick + (recorder.seconds() - heard.firstSecond) * kTicksPerSecond);
+    const std::optional<double> lastAngle = clock.angle();
     heard.lastSecond = recorder.seconds();
     heard.recording = recorder.stop();
     quit(app);
-    if (!lastTick)
+    if (!lastAngle)
         throw std::runtime_error("the planet was lost from its orbit");
-    heard.firstTick = *firstTick;
-    heard.lastTick = *lastTick;
+    // The program ticks 100 times a second, or less on a busy machine: the
+    // angles tell which turn.
+    const StartPlanetPath path(
+        static_cast<int>((heard.lastSecond - heard.firstSecond) * kTicksPerSecond * 1.2) + 1000);
+    heard.firstTick = path.tickAt(*firstAngle, 0);
+    heard.lastTick = path.tickAt(
+        *lastAngle, heard.firstTick +
+                        static_cast<int>((heard.lastSecond - heard.firstSecond) * kTicksPerSecond));
+    heard.turns = path.turns(heard.firstTick, heard.lastTick);
 
     const std::vector<BalancePlot::Point> points = pointsOf(heard);
     const QString title = QString("Veltrisa --sound, the start-up scene: %1 orbits of the planet")

@@ -15,6 +15,15 @@ public:
     // The same as a side: -1 the left edge, 0 the middle, 1 the right edge.
     double side(int tick) const;
 
+    // The tick nearest to `near` at which the light body's angle about the
+    // heavy one, anticlockwise on the screen from straight above it, is
+    // `angle` up to whole turns (as OrbitClock reads it).
+    int tickAt(double angle, int near) const;
+    // Whole and part turns about the heavy body between two ticks.
+    double turns(int from, int to) const;
+
 private:
     std::vector<double> x_;
+    // Since the start, counting whole turns: it only grows.
+    std::vector<double> turned_;
 };
