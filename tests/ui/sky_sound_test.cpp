@@ -122,6 +122,19 @@ TEST_F(SkySoundTest, APlayerStoppedBeforeItConnectedIsNotHeard)
     EXPECT_TRUE(f.sound().isOn());
 }
 
+// What keeps the ticks awake while the sound is heard hears each start and
+// end, a failed start included.
+TEST_F(SkySoundTest, EachStartAndEndOfAPlayerIsToldToWhatKeepsTheTicksAwake)
+{
+    std::vector<bool> heard;
+    f.sound().whenHeard([&](bool on) { heard.push_back(on); });
+    key(Qt::Key_S);
+    key(Qt::Key_S);
+    key(Qt::Key_S);
+    report(PlayerNews::CannotPlay);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(SkySoundTest, AHeldSTogglesOnce)
 {
     key(Qt::Key_S);
