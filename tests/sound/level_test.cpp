@@ -266,6 +266,16 @@ TEST(Ducking, ANewAnnouncementHoldsTheSoundDownLonger)
     EXPECT_NEAR(rms(ducked.slice(kRate, kRate * 14 / 10)) / before, 1.0 / 6, 0.02);
 }
 
+TEST(Ducking, AnnouncementsMadeBeforeTheSoundStartedDoNotLowerIt)
+{
+    sound::SkySnapshot sky = pulledBody(3000, 2, 1000);
+    sound::SkySynth fresh;
+    Stereo plain = renderTicks(fresh, sky, 100);
+    sky.announcements = 40;
+    sound::SkySynth late;
+    EXPECT_EQ(renderTicks(late, sky, 100).samples, plain.samples);
+}
+
 // The start-up scene with a launch, merges and an exit, heard twice.
 Stereo aRun(const std::vector<int>& split)
 {
