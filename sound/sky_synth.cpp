@@ -12,9 +12,9 @@ namespace {
 
 // The followed body's tone leads; with none followed every tone sounds
 // alike, between the two.
-constexpr float kLeadLevel = 0.3f;
-constexpr float kAccompanyLevel = 0.1f;
-constexpr float kEvenLevel = 0.2f;
+constexpr float kLeadLevel = 0.35f;
+constexpr float kAccompanyLevel = 0.12f;
+constexpr float kEvenLevel = 0.3f;
 
 constexpr float kLaunchLevel = 0.22f;
 constexpr float kMergeLevel = 0.3f;

@@ -13,7 +13,7 @@ constexpr int kTicksASecond = 100;
 // A fade from silence to the loudest tone takes this long; smaller changes
 // take proportionally less, but never less than a tick.
 constexpr double kFadeSeconds = 0.03;
-constexpr float kLoudest = 0.3f;
+constexpr float kLoudest = 0.35f;
 constexpr float kOctave = 0.2f;
 
 }  // namespace
