@@ -164,6 +164,8 @@ int SkySynth::grownSlot(const SkySnapshot& sky) const
 
 void SkySynth::render(float* out, int frames)
 {
+    if (out == nullptr)
+        return;
     while (frames > 0) {
         int span = std::min<int>(frames, kGrid - static_cast<int>(now_ % kGrid));
         renderSpan(out, span);
