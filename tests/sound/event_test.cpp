@@ -1,5 +1,7 @@
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -138,10 +140,32 @@ TEST(EventSound, TotalsAlreadyRunningWhenTheSoundStartsAreNotHeard)
     EXPECT_EQ(peak(renderTicks(synth, sky, 20)), 0);
 }
 
+// The synthesizer's share of the time from an event to its sound: the
+// look-ahead of the limiter and the grid events start on.
+TEST(EventSound, IsHeardWithinThreeMillisecondsOfTheSnapshot)
+{
+    for (int offset : {0, 1, 17, 31, 33}) {
+        sound::SkySynth synth;
+        sound::SkySnapshot sky = quietSky();
+        synth.hear(sky);
+        std::vector<float> before(2 * static_cast<std::size_t>(kTickFrames + offset));
+        synth.render(before.data(), kTickFrames + offset);
+        launch(sky);
+        std::vector<SoundRun> runs = soundRuns(renderTicks(synth, sky, 1));
+        ASSERT_FALSE(runs.empty()) << "offset " << offset;
+        EXPECT_LT(runs[0].from, std::size_t(kRate * 3 / 1000)) << "offset " << offset;
+    }
+}
+
 struct KindCase {
     std::string name;
     Event event;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EachKind : public ::testing::TestWithParam<KindCase> {};
 
@@ -183,6 +207,15 @@ TEST_P(EachKind, PlaysAtMostTenTimesASecondAndWhole)
             EXPECT_GE(runs[k].from - runs[k - 10].from, std::size_t(kRate)) << "sound " << k;
         }
     }
+}
+
+// A tone below 2 kHz changes by at most 2 pi 2000 / 48000 of its peak from
+// one sample to the next; a step at the start or the end would be more.
+TEST_P(EachKind, StartsAndEndsWithoutAClick)
+{
+    Stereo s = soundOf(GetParam().event);
+    ASSERT_GT(peak(s), 0.05f);
+    EXPECT_LE(largestStep(s), peak(s) * 2 * std::numbers::pi * 2000 / kRate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, EachKind,
