@@ -324,4 +324,21 @@ TEST_F(SkySoundTest, TheFollowedSlotGoesWithTheSkyAndThroughAMerge)
     EXPECT_EQ(heard().followed, 0);
 }
 
+// The program's own player, with no server where libpulse is sent: its
+// thread's word comes back to the window, which runs on silent.
+TEST(SkySoundWithoutServer, SIsAnsweredThatNoSoundCanBeMade)
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/veltrisa-ui-test/native");
+    {
+        Form1 f{TimerMode::Manual};
+        Tellings answers{f.voice().answerNotice()};
+        f.Form_KeyDown(Qt::Key_S, {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !answers.told().empty(); }, 10000));
+        EXPECT_EQ(answers.told(), Told{"音を出せません"});
+        EXPECT_FALSE(f.sound().isOn());
+        f.Timer1_Timer();
+    }
+    qunsetenv("PULSE_SERVER");
+}
+
 }  // namespace
