@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,11 @@ namespace {
 constexpr std::uint32_t kFrameBytes = sound::kChannels * sizeof(float);
 constexpr std::uint32_t kBlockBytes = PulsePlayer::kBlockFrames * kFrameBytes;
 constexpr int kFadeOutBlocks = 2;
-// The last, faded blocks are waited for at most this many passes of this
-// long as the sound stops.
-constexpr int kDrainPasses = 10;
-constexpr int kDrainPassUs = 10'000;
+// How long the last, faded blocks are given to reach the sink as the sound
+// stops: what the stream buffers, and the fade. Waiting for a drain's
+// answer instead took up to half a second on a null sink.
+constexpr int kFadeOutMs = kFadeOutBlocks * PulsePlayer::kBlockFrames * 1000 / sound::kSampleRate;
+constexpr auto kLastBlocksWait = std::chrono::milliseconds(PulsePlayer::kTargetMs + 2 * kFadeOutMs);
 
 constexpr std::uint32_t bytesFor(int milliseconds)
 {
@@ -205,12 +207,12 @@ void PulsePlayer::run()
         fadeOut(block, step, kFadeOutBlocks);
         pa_stream_write(c.stream, block.data(), kBlockBytes, nullptr, 0, PA_SEEK_RELATIVE);
     }
-    if (pa_operation* drain = pa_stream_drain(c.stream, nullptr, nullptr)) {
-        for (int pass = 0; pass < kDrainPasses && c.good() &&
-                           pa_operation_get_state(drain) == PA_OPERATION_RUNNING;
-             ++pass)
-            iterate(loop_, kDrainPassUs);
-        pa_operation_unref(drain);
+    const auto end = std::chrono::steady_clock::now() + kLastBlocksWait;
+    for (auto now = std::chrono::steady_clock::now(); now < end && c.good();
+         now = std::chrono::steady_clock::now()) {
+        auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - now);
+        if (!iterate(loop_, static_cast<int>(left.count())))
+            break;
     }
 }
 

@@ -43,14 +43,13 @@ float PeakLimiter::neededGain(float left, float right) const
 // The least needed gain of frames n - L + 1 to n.
 float PeakLimiter::leastRecent(float needed)
 {
-    int size = look_;
-    if (minCount_ > 0 && minAt_[minHead_] <= n_ - size) {
-        minHead_ = (minHead_ + 1) % size;
+    if (minCount_ > 0 && minAt_[minHead_] <= n_ - look_) {
+        minHead_ = wrapped(minHead_ + 1);
         --minCount_;
     }
-    while (minCount_ > 0 && minValue_[(minHead_ + minCount_ - 1) % size] >= needed)
+    while (minCount_ > 0 && minValue_[wrapped(minHead_ + minCount_ - 1)] >= needed)
         --minCount_;
-    int tail = (minHead_ + minCount_) % size;
+    int tail = wrapped(minHead_ + minCount_);
     minAt_[tail] = n_;
     minValue_[tail] = needed;
     ++minCount_;
@@ -59,26 +58,27 @@ float PeakLimiter::leastRecent(float needed)
 
 float PeakLimiter::averaged(float gain)
 {
-    std::size_t at = static_cast<std::size_t>(n_ % look_);
-    boxSum_ += static_cast<double>(gain) - static_cast<double>(box_[at]);
-    box_[at] = gain;
+    boxSum_ += static_cast<double>(gain) - static_cast<double>(box_[at_]);
+    box_[at_] = gain;
     return static_cast<float>(boxSum_ / look_);
 }
 
 void PeakLimiter::process(float* s, int frames)
 {
-    for (int f = 0; f < frames; ++f, ++n_) {
+    for (int f = 0; f < frames; ++f) {
         float left = tamed(s[2 * f]);
         float right = tamed(s[2 * f + 1]);
         held_ = std::min(leastRecent(neededGain(left, right)), held_ + release_);
         float gain = std::min(averaged(held_), 1.0f);
-        // The ring's oldest frame is the one L - 1 frames back.
-        std::size_t at = static_cast<std::size_t>((n_ + 1) % look_) * 2;
-        std::size_t in = static_cast<std::size_t>(n_ % look_) * 2;
+        // The ring's oldest frame, the one L - 1 frames back, is next in it.
+        std::size_t in = 2 * static_cast<std::size_t>(at_);
+        at_ = wrapped(at_ + 1);
+        std::size_t out = 2 * static_cast<std::size_t>(at_);
         delay_[in] = left;
         delay_[in + 1] = right;
-        s[2 * f] = delay_[at] * gain;
-        s[2 * f + 1] = delay_[at + 1] * gain;
+        s[2 * f] = delay_[out] * gain;
+        s[2 * f + 1] = delay_[out + 1] * gain;
+        ++n_;
     }
 }
 

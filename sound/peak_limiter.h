@@ -27,14 +27,17 @@ private:
     float neededGain(float left, float right) const;
     float leastRecent(float needed);
     float averaged(float gain);
+    int wrapped(int i) const { return i < look_ ? i : i - look_; }
 
     float ceiling_;
     int look_;
     float release_;
     long long n_ = 0;
+    // Where frame n_ goes in the rings of the delay and of the average.
+    int at_ = 0;
 
     std::vector<float> delay_;  // interleaved, look_ frames
-    // The least gain of the window, as a queue of rising values.
+    // The least gain of the window, as a queue of rising values, in a ring.
     std::vector<long long> minAt_;
     std::vector<float> minValue_;
     int minHead_ = 0;

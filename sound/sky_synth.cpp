@@ -12,13 +12,9 @@ namespace {
 
 // The followed body's tone leads; with none followed every tone sounds
 // alike, between the two.
-constexpr float kLeadLevel = 0.3f;
-constexpr float kAccompanyLevel = 0.1f;
-constexpr float kEvenLevel = 0.2f;
-
-constexpr float kLaunchLevel = 0.22f;
-constexpr float kMergeLevel = 0.3f;
-constexpr float kExitLevel = 0.22f;
+constexpr float kLeadLevel = 0.35f;
+constexpr float kAccompanyLevel = 0.12f;
+constexpr float kEvenLevel = 0.3f;
 
 bool isSlot(int slot)
 {
@@ -37,12 +33,26 @@ double speedOf(const sim::BodyTable& t, int slot)
     return std::hypot(t.vx[slot], t.vy[slot]);
 }
 
-// Heavier survivors sound lower: 330 Hz × m^(-1/4), from 277 Hz for two
-// bodies of mass 1 down to 104 Hz at 100 and no lower than 55 Hz.
-double mergeFrequency(sim::Mass m)
+// A launch rises an octave, G4 to G5: something setting out.
+EventShape launchSound(double balance)
 {
-    double mass = std::max<double>(2, static_cast<double>(m));
-    return std::max(55.0, 330 * std::pow(mass, -0.25));
+    return {392, 784, 0.22f, balance};
+}
+
+// A merge is a low thud that sinks a little, lower for a heavier survivor:
+// 330 Hz × m^(-1/4), from 277 Hz for two bodies of mass 1 to 104 Hz at
+// 100, and no lower than 55 Hz. Low tones sound weaker, so it is louder.
+EventShape mergeSound(sim::Mass survivor, double balance)
+{
+    double mass = std::max<double>(2, static_cast<double>(survivor));
+    double hz = std::max(55.0, 330 * std::pow(mass, -0.25));
+    return {hz, hz * 0.8, 0.3f, balance};
+}
+
+// A body leaving falls from G5 to D4, the opposite of a launch.
+EventShape exitSound(double balance)
+{
+    return {784, 294, 0.22f, balance};
 }
 
 }  // namespace
@@ -129,15 +139,14 @@ void SkySynth::hearEvents(const SkySnapshot& sky)
 {
     if (sky.launches > last_.launches) {
         int slot = appearedSlot(sky);
-        launch_.request({392, 784, kLaunchLevel, slot ? placeOf(sky, slot) : 0.5});
+        launch_.request(launchSound(slot ? placeOf(sky, slot) : 0.5));
     }
     if (sky.merges > last_.merges) {
         int slot = grownSlot(sky);
-        double f = mergeFrequency(sky.mergedMass);
-        merge_.request({f, f * 0.8, kMergeLevel, slot ? placeOf(sky, slot) : 0.5});
+        merge_.request(mergeSound(sky.mergedMass, slot ? placeOf(sky, slot) : 0.5));
     }
     if (sky.exits > last_.exits)
-        exit_.request({784, 294, kExitLevel, balance(sky.exitX, sky.window.width)});
+        exit_.request(exitSound(balance(sky.exitX, sky.window.width)));
     if (sky.announcements > last_.announcements)
         ducker_.duck(now_);
 }
@@ -164,6 +173,8 @@ int SkySynth::grownSlot(const SkySnapshot& sky) const
 
 void SkySynth::render(float* out, int frames)
 {
+    if (out == nullptr)
+        return;
     while (frames > 0) {
         int span = std::min<int>(frames, kGrid - static_cast<int>(now_ % kGrid));
         renderSpan(out, span);

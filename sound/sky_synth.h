@@ -21,7 +21,8 @@ inline constexpr int kChannels = 2;
 // up to four moving bodies, and a short sound for each kind of event. It
 // reads no clock: time is the samples it has rendered, so the same
 // snapshots at the same sample positions always give the same samples,
-// however the rendering is split into buffers.
+// however the rendering is split into buffers. One thread calls both hear()
+// and render(); the mailbox brings it the snapshots.
 class SkySynth {
 public:
     explicit SkySynth(int sampleRate = kSampleRate);

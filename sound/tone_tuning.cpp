@@ -13,7 +13,7 @@ constexpr double kLowestNote = 220;
 constexpr std::array<int, kNotes> kChordSemitones{0, 4, 7, 12};
 constexpr double kRiseSemitones = 7;
 constexpr double kHalfRiseSpeed = 4;
-constexpr double kKneePull = 0.0025;
+constexpr double kKneePull = 0.005;
 constexpr double kPullExponent = 0.75;
 
 double semitones(double n)

@@ -19,10 +19,11 @@ double toneFrequency(int note, double speed);
 
 // The tone's loudness, 0 to 1, from the body's acceleration a (twips per
 // tick squared), compressed with a soft ceiling:
-//     x = (a / 0.0025)^0.75,  loudness = x / (1 + x).
-// The start-up planet (a ≈ 0.0026) sits at the knee, half loud; the sun,
-// pulled a hundred times more weakly, is 24 dB below it; a close approach
-// swells towards 1 and never past it; no pull is silence.
+//     x = (a / 0.005)^0.75,  loudness = x / (1 + x).
+// The start-up planet (a ≈ 0.0026) sounds at 0.38; the sun, pulled a
+// hundred times more weakly, at 0.019, 26 dB under it; a body 500 twips
+// from the sun at 0.83, and a close approach swells towards 1, never past
+// it. No pull is silence.
 double toneLoudness(double acceleration);
 
 // Where a body at x (twips) sounds between left (0) and right (1) across

@@ -11,9 +11,10 @@ namespace {
 
 constexpr int kTicksASecond = 100;
 // A fade from silence to the loudest tone takes this long; smaller changes
-// take proportionally less, but never less than a tick.
+// take proportionally less, but never less than a tick, and a voice that
+// starts or stops never less than half of it.
 constexpr double kFadeSeconds = 0.03;
-constexpr float kLoudest = 0.3f;
+constexpr float kLoudest = 0.35f;
 constexpr float kOctave = 0.2f;
 
 }  // namespace
@@ -37,6 +38,8 @@ void ToneVoice::start(int slot, int note, const ToneTarget& target)
     left_ = LinearRamp(static_cast<float>(leftGain(target.balance)));
     right_ = LinearRamp(static_cast<float>(rightGain(target.balance)));
     steer(target);
+    float amplitude = amplitude_.target();
+    amplitude_.moveTo(amplitude, std::max(amplitudeGlide(amplitude), fadeSamples_ / 2));
 }
 
 void ToneVoice::steer(const ToneTarget& target)

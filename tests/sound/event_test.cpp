@@ -140,6 +140,23 @@ TEST(EventSound, TotalsAlreadyRunningWhenTheSoundStartsAreNotHeard)
     EXPECT_EQ(peak(renderTicks(synth, sky, 20)), 0);
 }
 
+// The synthesizer's share of the time from an event to its sound: the
+// look-ahead of the limiter and the grid events start on.
+TEST(EventSound, IsHeardWithinThreeMillisecondsOfTheSnapshot)
+{
+    for (int offset : {0, 1, 17, 31, 33}) {
+        sound::SkySynth synth;
+        sound::SkySnapshot sky = quietSky();
+        synth.hear(sky);
+        std::vector<float> before(2 * static_cast<std::size_t>(kTickFrames + offset));
+        synth.render(before.data(), kTickFrames + offset);
+        launch(sky);
+        std::vector<SoundRun> runs = soundRuns(renderTicks(synth, sky, 1));
+        ASSERT_FALSE(runs.empty()) << "offset " << offset;
+        EXPECT_LT(runs[0].from, std::size_t(kRate * 3 / 1000)) << "offset " << offset;
+    }
+}
+
 struct KindCase {
     std::string name;
     Event event;

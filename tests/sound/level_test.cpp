@@ -56,12 +56,14 @@ sim::BodyTable loudLeft()
     return t;
 }
 
-sim::BodyTable nonsense()
+// Values no run makes. The sweep itself is given only masses whose sums
+// stay whole numbers; the sound hears any.
+sim::BodyTable nonsense(sim::Mass heaviest)
 {
     sim::BodyTable t;
     double nan = std::numeric_limits<double>::quiet_NaN();
     double inf = std::numeric_limits<double>::infinity();
-    t.m[1] = std::numeric_limits<sim::Mass>::max();
+    t.m[1] = heaviest;
     t.mx[1] = 100;
     t.my[1] = 100;
     t.m[2] = 1;
@@ -128,13 +130,13 @@ TEST_P(Level, NeverGoesOverSixDecibelsUnderFullScale)
 
 INSTANTIATE_TEST_SUITE_P(
     Sound, Level,
-    ::testing::Values(LoudCase{"FiftyCloseTogether", crowd(60, 1), true, 0, false},
-                      LoudCase{"FiftyHeavyCloseTogetherWithEvents", crowd(200, 1000), true, 7,
-                               true},
-                      LoudCase{"FourLoudOnOneSide", loudLeft(), false, 0, false},
-                      LoudCase{"FourLoudOnOneSideWithEvents", loudLeft(), false, 3, true},
-                      LoudCase{"NonsenseValues", nonsense(), false, 2, true},
-                      LoudCase{"NonsenseValuesTicked", nonsense(), true, 0, true}),
+    ::testing::Values(
+        LoudCase{"FiftyCloseTogether", crowd(60, 1), true, 0, false},
+        LoudCase{"FiftyHeavyCloseTogetherWithEvents", crowd(200, 1000), true, 7, true},
+        LoudCase{"FourLoudOnOneSide", loudLeft(), false, 0, false},
+        LoudCase{"FourLoudOnOneSideWithEvents", loudLeft(), false, 3, true},
+        LoudCase{"NonsenseValues", nonsense(std::numeric_limits<sim::Mass>::max()), false, 2, true},
+        LoudCase{"NonsenseValuesTicked", nonsense(1000000000000), true, 0, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Level, TheLimiterHasWorkWhereFourLoudVoicesMeet)
@@ -264,6 +266,16 @@ TEST(Ducking, ANewAnnouncementHoldsTheSoundDownLonger)
     ++sky.announcements;
     Stereo ducked = renderTicks(synth, sky, 140);
     EXPECT_NEAR(rms(ducked.slice(kRate, kRate * 14 / 10)) / before, 1.0 / 6, 0.02);
+}
+
+TEST(Ducking, AnnouncementsMadeBeforeTheSoundStartedDoNotLowerIt)
+{
+    sound::SkySnapshot sky = pulledBody(3000, 2, 1000);
+    sound::SkySynth fresh;
+    Stereo plain = renderTicks(fresh, sky, 100);
+    sky.announcements = 40;
+    sound::SkySynth late;
+    EXPECT_EQ(renderTicks(late, sky, 100).samples, plain.samples);
 }
 
 // The start-up scene with a launch, merges and an exit, heard twice.

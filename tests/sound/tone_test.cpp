@@ -75,7 +75,7 @@ TEST(Tone, LoudnessFollowsAccelerationUpToACeiling)
     for (double d : distances) {
         double loudness = rms(steadySound(pulledBody(3800, 2, d, 100)));
         EXPECT_GT(loudness, previous * 1.01) << "at " << d;
-        EXPECT_LT(loudness, 0.2) << "at " << d;
+        EXPECT_LT(loudness, 0.3) << "at " << d;
         previous = loudness;
     }
 }
@@ -104,6 +104,50 @@ TEST(Tone, TheFollowedBodyLeadsAndTheOthersAreQuieter)
     EXPECT_NEAR(rightShare(steadySound(sky)), 0.5, 0.01);
     EXPECT_LT(rightShare(steadySound(sky, 1)), 0.15);
     EXPECT_GT(rightShare(steadySound(sky, 2)), 0.85);
+}
+
+// A body let go at rest above the sun falls in, faster and more strongly
+// pulled each tick: its tone swells and rises without a jump. It is the
+// followed one, so that the sun's tone, which its rising pitch meets on the
+// way, is too quiet to beat with it.
+TEST(Tone, AFallIntoTheSunSwellsSmoothly)
+{
+    sound::SkySnapshot sky;
+    sky.window = kWindow;
+    sim::buildStartScene(sky.table, kWindow, sky.G);
+    sky.table.m[2] = 0;
+    sky.table.m[3] = 1;
+    sky.table.mx[3] = sky.table.mx[1];
+    sky.table.my[3] = sky.table.my[1] - 3000;
+    sky.followed = 3;
+    sound::SkySynth synth;
+    class NullCanvas : public sim::Canvas {
+    public:
+        void point(double, double, sim::Rgb) override {}
+        void line(double, double, double, double, sim::Rgb) override {}
+    } canvas;
+    Stereo fall;
+    while (sky.table.m[3] > 0) {
+        sim::sweepBodies(sky.table, {sky.G, kWindow, canvas, [] {}});
+        fall.append(renderTicks(synth, sky, 1));
+        ASSERT_LT(fall.frames(), 2000u * kTickFrames) << "it never arrived";
+    }
+    // Loudness a tenth of a second at a time, from the end of the fade-in
+    // to the merge: it grows, never by a jump.
+    std::size_t block = kRate / 10;
+    std::vector<double> loudness;
+    for (std::size_t f = block; f + block <= fall.frames(); f += block)
+        loudness.push_back(rms(fall.slice(f, f + block)));
+    ASSERT_GT(loudness.size(), 5u);
+    double loudest = 0;
+    for (std::size_t k = 1; k < loudness.size(); ++k) {
+        loudest = std::max(loudest, loudness[k - 1]);
+        EXPECT_GE(loudness[k], loudest * 0.95) << "block " << k;
+        EXPECT_LE(loudness[k], loudness[k - 1] * 1.5) << "block " << k;
+    }
+    EXPECT_GT(loudness.back(), 4 * loudness.front());
+    std::size_t end = fall.frames();
+    EXPECT_LE(largestStep(fall), largestStep(fall.slice(end - block, end)) * 1.05f);
 }
 
 // The start-up scene through one whole orbit of the planet, tick by tick.

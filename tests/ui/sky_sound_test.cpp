@@ -122,6 +122,19 @@ TEST_F(SkySoundTest, APlayerStoppedBeforeItConnectedIsNotHeard)
     EXPECT_TRUE(f.sound().isOn());
 }
 
+// What keeps the ticks awake while the sound is heard hears each start and
+// end, a failed start included.
+TEST_F(SkySoundTest, EachStartAndEndOfAPlayerIsToldToWhatKeepsTheTicksAwake)
+{
+    std::vector<bool> heard;
+    f.sound().whenHeard([&](bool on) { heard.push_back(on); });
+    key(Qt::Key_S);
+    key(Qt::Key_S);
+    key(Qt::Key_S);
+    report(PlayerNews::CannotPlay);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(SkySoundTest, AHeldSTogglesOnce)
 {
     key(Qt::Key_S);
@@ -309,6 +322,23 @@ TEST_F(SkySoundTest, TheFollowedSlotGoesWithTheSkyAndThroughAMerge)
     f.Timer1_Timer();
     EXPECT_EQ(f.following().slot(), 0);
     EXPECT_EQ(heard().followed, 0);
+}
+
+// The program's own player, with no server where libpulse is sent: its
+// thread's word comes back to the window, which runs on silent.
+TEST(SkySoundWithoutServer, SIsAnsweredThatNoSoundCanBeMade)
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/veltrisa-ui-test/native");
+    {
+        Form1 f{TimerMode::Manual};
+        Tellings answers{f.voice().answerNotice()};
+        f.Form_KeyDown(Qt::Key_S, {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !answers.told().empty(); }, 10000));
+        EXPECT_EQ(answers.told(), Told{"音を出せません"});
+        EXPECT_FALSE(f.sound().isOn());
+        f.Timer1_Timer();
+    }
+    qunsetenv("PULSE_SERVER");
 }
 
 }  // namespace
