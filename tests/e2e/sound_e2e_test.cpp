@@ -25,6 +25,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kStreamTimeout = 10s;
+// The headroom the sound keeps, as it reaches the sink.
+constexpr double kCeilingDbfs = -6;
 // Enough of the program's own clock to be sure it runs on.
 constexpr double kTicksRunning = 50;
 
@@ -229,6 +231,7 @@ TEST_F(Heard, TheStartUpPlanetIsHeardLeaningLeftAsItGoesLeft)
     EXPECT_LT(seen.back(), -0.3) << "the planet did not go far enough left to tell; " << table;
     EXPECT_LT(heard.back(), -0.3) << "not heard on the left; " << table;
     EXPECT_LT(heard.back(), heard.front() - 0.2) << table;
+    EXPECT_LE(recording.peakDbfs(), kCeilingDbfs);
 }
 
 // The launch goes from a point clear of the heavy body and the orbit,
@@ -281,6 +284,7 @@ TEST_F(Heard, AKeyboardLaunchBringsARisingSound)
         heard += std::to_string(p) + " Hz ";
     EXPECT_TRUE(std::is_sorted(pitches.begin(), pitches.end())) << heard;
     EXPECT_GT(pitches.back(), 1.2 * pitches.front()) << "not rising; " << heard;
+    EXPECT_LE(recording.peakDbfs(), kCeilingDbfs) << "the launch on top of the tones";
 }
 
 }  // namespace
