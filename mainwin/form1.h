@@ -122,6 +122,7 @@ private:
     sim::SkyFrame skyFrame() const;
     sim::SkyView skyView() const;
     QRect markerArea() const;
+    void moveMarker(QRect markedBefore);
 
     sim::BodyTable table_;
     sim::LaunchGesture gesture_;
