@@ -58,26 +58,6 @@ std::string velocityWords(Velocity v)
     return "速度 x " + decimal(v.vx) + " y " + decimal(v.vy);
 }
 
-int bodyCount(const BodyTable& t)
-{
-    int count = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        if (t.m[k] > 0)
-            ++count;
-    }
-    return count;
-}
-
-int heaviestSlot(const BodyTable& t)
-{
-    int heaviest = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        if (t.m[k] > 0 && (heaviest == 0 || t.m[k] > t.m[heaviest]))
-            heaviest = k;
-    }
-    return heaviest;
-}
-
 std::string skyWords(const BodyTable& t, const SkyFrame& frame, const SkyView& view)
 {
     std::string words = "天体はありません。";

@@ -47,8 +47,4 @@ std::string velocityWords(Velocity v);
 // and the aim where the view has them.
 std::string skyWords(const BodyTable& table, const SkyFrame& frame, const SkyView& view);
 
-int bodyCount(const BodyTable& table);
-// The slot of the heaviest body, the lowest one among equals; 0 for none.
-int heaviestSlot(const BodyTable& table);
-
 }  // namespace sim
