@@ -41,7 +41,8 @@ std::string direction(double twips, double twipsPerPixel, const char* less, cons
 
 std::string placeWords(Place place, const SkyFrame& frame)
 {
-    if (!std::isfinite(place.x) || !std::isfinite(place.y))
+    if (!std::isfinite(place.x) || !std::isfinite(place.y) ||
+        !(frame.twipsPerPixel > 0 && std::isfinite(frame.twipsPerPixel)))
         return "位置不明";
     std::string across =
         direction(place.x - frame.window.width / 2, frame.twipsPerPixel, "左", "右");
