@@ -30,11 +30,6 @@ const QString kSkyUsage = QStringLiteral(
     "矢印キーで発射点を動かし、スペースかエンターで構え、もう一度押して投げる。"
     "エスケープで取り消し。左か中ボタンのドラッグでも投げる。右クリックかメニューキーで設定を開く");
 
-double twips(qreal pixels)
-{
-    return pixelsToTwips(pixels);
-}
-
 bool isLaunchButton(Qt::MouseButton button)
 {
     return button == Qt::LeftButton || button == Qt::MiddleButton;
@@ -349,22 +344,22 @@ sim::Extent Form1::outerSize() const
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    Form_MouseDown(event->button(), event->modifiers(), twips(event->position().x()),
-                   twips(event->position().y()));
+    Form_MouseDown(event->button(), event->modifiers(), pixelsToTwips(event->position().x()),
+                   pixelsToTwips(event->position().y()));
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    Form_MouseMove(event->buttons(), event->modifiers(), twips(event->position().x()),
-                   twips(event->position().y()));
+    Form_MouseMove(event->buttons(), event->modifiers(), pixelsToTwips(event->position().x()),
+                   pixelsToTwips(event->position().y()));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!isHandledButton(event->button()))
         return;
-    Form_MouseUp(event->button(), event->modifiers(), twips(event->position().x()),
-                 twips(event->position().y()));
+    Form_MouseUp(event->button(), event->modifiers(), pixelsToTwips(event->position().x()),
+                 pixelsToTwips(event->position().y()));
 }
 
 // The keyboard's context-menu request opens the panel as a right click
