@@ -67,7 +67,7 @@ private:
     sim::LaunchGesture& gesture_;
     sim::Extent client_;
     QPointF centre_;
-    QPointF point_;  // while no launch is held
+    QPointF point_;  // where the keys left the point, shown while no launch is held
     bool shown_ = false;
     int launched_ = 0;
 };
