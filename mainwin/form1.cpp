@@ -30,11 +30,6 @@ const QString kSkyUsage = QStringLiteral(
     "矢印キーで発射点を動かし、スペースかエンターで構え、もう一度押して投げる。"
     "エスケープで取り消し。左か中ボタンのドラッグでも投げる。右クリックかメニューキーで設定を開く");
 
-double twips(qreal pixels)
-{
-    return pixelsToTwips(pixels);
-}
-
 bool isLaunchButton(Qt::MouseButton button)
 {
     return button == Qt::LeftButton || button == Qt::MiddleButton;
@@ -188,23 +183,31 @@ void Form1::sort_mass()
     sim::sortByMass(table_);
 }
 
+// While a launch is held the marker sits at the band's end, which the mouse
+// moves as well as the keys.
 void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double X, double Y)
 {
+    QRect markedBefore = markerArea();
     if (Button == Qt::RightButton)
         setmenu();
     else if (isLaunchButton(Button))
         gesture_.press(X, Y, *this);
+    moveMarker(markedBefore);
     showChanges();
 }
 
 void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, double Y)
 {
+    QRect markedBefore = markerArea();
     gesture_.move(X, Y);
+    moveMarker(markedBefore);
 }
 
 void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
 {
+    QRect markedBefore = markerArea();
     int k = gesture_.release(table_, X, Y, *this);
+    moveMarker(markedBefore);
     showChanges();
     relistMasses();
     if (k != 0)
@@ -220,13 +223,15 @@ bool Form1::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift, bool Held)
     Step step = keyLaunch_.keyDown(KeyCode, Shift, Held, table_, *this);
     if (step == Step::NotMine)
         return false;
-    update(markedBefore | markerArea());
+    moveMarker(markedBefore);
     showChanges();
     if (step == Step::Launched || step == Step::NoRoom)
         relistMasses();
     voice_.answer(step, keyLaunch_);
-    if (step == Step::Launched)
-        tellLaunch(keyLaunch_.aim());
+    if (step == Step::Launched) {
+        int k = keyLaunch_.launchedSlot();
+        tellLaunch({table_.vx[k], table_.vy[k]});
+    }
     return true;
 }
 
@@ -275,6 +280,15 @@ sim::SkyView Form1::skyView() const
     if (gesture_.setting)
         view.aim = keyLaunch_.aim();
     return view;
+}
+
+// Only where the marker has moved, and with the next hand-over: a mouse
+// move alone repaints nothing, the tick after it shows band and marker.
+void Form1::moveMarker(QRect markedBefore)
+{
+    QRect marked = markerArea();
+    if (marked != markedBefore)
+        overlayChanged(markedBefore | marked);
 }
 
 QRect Form1::markerArea() const
@@ -330,22 +344,22 @@ sim::Extent Form1::outerSize() const
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    Form_MouseDown(event->button(), event->modifiers(), twips(event->position().x()),
-                   twips(event->position().y()));
+    Form_MouseDown(event->button(), event->modifiers(), pixelsToTwips(event->position().x()),
+                   pixelsToTwips(event->position().y()));
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    Form_MouseMove(event->buttons(), event->modifiers(), twips(event->position().x()),
-                   twips(event->position().y()));
+    Form_MouseMove(event->buttons(), event->modifiers(), pixelsToTwips(event->position().x()),
+                   pixelsToTwips(event->position().y()));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!isHandledButton(event->button()))
         return;
-    Form_MouseUp(event->button(), event->modifiers(), twips(event->position().x()),
-                 twips(event->position().y()));
+    Form_MouseUp(event->button(), event->modifiers(), pixelsToTwips(event->position().x()),
+                 pixelsToTwips(event->position().y()));
 }
 
 // The keyboard's context-menu request opens the panel as a right click

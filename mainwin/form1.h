@@ -64,7 +64,8 @@ public:
 
     // Copy one slot from the panel's mirror into the body table, reading it
     // back through the panel's getter. The panel edits only masses and
-    // velocities; letmx and letmy complete the set.
+    // velocities; letmx and letmy complete the set, though nothing calls
+    // them yet.
     void letm(int i) override;
     void letmx(int i);
     void letmy(int i);
@@ -122,6 +123,7 @@ private:
     sim::SkyFrame skyFrame() const;
     sim::SkyView skyView() const;
     QRect markerArea() const;
+    void moveMarker(QRect markedBefore);
 
     sim::BodyTable table_;
     sim::LaunchGesture gesture_;

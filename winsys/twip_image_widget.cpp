@@ -1,5 +1,7 @@
 #include "winsys/twip_image_widget.h"
 
+#include <utility>
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -48,7 +50,8 @@ void TwipImageWidget::markDrawn()
 void TwipImageWidget::showChanges()
 {
     showPosted_ = false;
-    pacer_.offer(surface_.takeChanged().translated(contentsRect().topLeft()));
+    QRect drawn = surface_.takeChanged().translated(contentsRect().topLeft());
+    pacer_.offer(drawn | std::exchange(overlayChanged_, {}));
 }
 
 void TwipImageWidget::paintEvent(QPaintEvent* event)

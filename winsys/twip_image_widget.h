@@ -38,6 +38,9 @@ public:
 protected:
     // Hands what was drawn since the last hand-over to the frame pacer.
     void showChanges();
+    // An area (widget coordinates) where paintOver() now draws otherwise; it
+    // goes to the screen with the next hand-over, in the same rectangle.
+    void overlayChanged(QRect area) { overlayChanged_ |= area; }
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -54,4 +57,5 @@ private:
     FramePacer pacer_;
     HandOver handOver_;
     bool showPosted_ = false;
+    QRect overlayChanged_;
 };
