@@ -13,6 +13,8 @@ QString description()
         "vanish when they leave it.\n"
         "Drag with the left or middle mouse button to launch a body; the right\n"
         "button, the Menu key or Shift+F10 opens the settings panel.\n"
+        "The S key turns the sky's sound on and off; Tab and Shift+Tab follow\n"
+        "one body after another.\n"
         "Qt's own options (-platform, -display, ...) are passed to Qt; any other\n"
         "argument is ignored.");
 }
@@ -44,17 +46,22 @@ CommandLine readCommandLine(int argc, char* argv[])
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption sound(
+        QStringLiteral("sound"),
+        QStringLiteral("Start with the sound on: each moving body heard as a tone, "
+                       "launches, merges and bodies leaving as short sounds."));
     QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("name"));
     QCommandLineOption display(QStringLiteral("display"), QString(), QStringLiteral("name"));
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, platform, display});
+    parser.addOptions({help, version, sound, platform, display});
     // Unknown arguments make parse() return false but are otherwise harmless:
     // they are ignored, and the options it knows are still read.
     parser.parse(QCoreApplication::arguments());
 
     CommandLine line;
     line.request = requestOf(parser, help, version);
+    line.sound = parser.isSet(sound);
     line.helpText = parser.helpText();
     line.platform = parser.value(platform);
     line.display = parser.value(display);

@@ -2,13 +2,15 @@
 
 #include <QString>
 
-// What the command line asks of the program. Only --help and --version are
-// the program's own; every other argument is left to Qt's application object,
+// What the command line asks of the program. Only --help, --version and
+// --sound are the program's own; every other argument is left to Qt's application object,
 // which takes its own options (-platform, -display, ...) and ignores the rest.
 struct CommandLine {
     enum class Request { Run, Help, Version };
 
     Request request = Request::Run;
+    // Start with the sky's sound on, as the S key turns it on.
+    bool sound = false;
     // The text that --help prints.
     QString helpText;
     // Qt's -platform and -display, read here too so that the display can be

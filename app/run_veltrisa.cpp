@@ -100,5 +100,7 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
     setUpApplication();
 
     Form1 main;
+    if (line.sound)
+        main.sound().turnOn();
     return run(main);
 }

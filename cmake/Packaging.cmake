@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; what it cannot see is the Qt
-# platform plugin that Qt loads at run time and a font for the captions.
+# The libraries, libpulse0 for the sound among them, come from
+# dpkg-shlibdeps; what it cannot see is the Qt platform plugin that Qt loads
+# at run time and a font for the captions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-japanese-gothic")
 # Qt's Wayland plugin, for a Wayland session that has no X server beside it.

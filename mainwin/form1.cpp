@@ -10,6 +10,7 @@
 #include "mainwin/application_icon.h"
 #include "mainwin/launch_marker.h"
 #include "sim/body_sweep.h"
+#include "sim/follow_words.h"
 #include "sim/mass_sort.h"
 #include "sim/recentring.h"
 #include "sim/start_scene.h"
@@ -28,7 +29,10 @@ constexpr int kRecentringIntervalMs = 1000;
 const QString kSkyName = QStringLiteral("宇宙: ");
 const QString kSkyUsage = QStringLiteral(
     "矢印キーで発射点を動かし、スペースかエンターで構え、もう一度押して投げる。"
-    "エスケープで取り消し。左か中ボタンのドラッグでも投げる。右クリックかメニューキーで設定を開く");
+    "エスケープで取り消し。左か中ボタンのドラッグでも投げる。右クリックかメニューキーで設定を開く。"
+    "タブとシフトタブで天体を順にたどり、エスケープでやめる。");
+const QString kSoundOn = QStringLiteral("音はオン、S キーでオフ");
+const QString kSoundOff = QStringLiteral("音はオフ、S キーでオン");
 
 bool isLaunchButton(Qt::MouseButton button)
 {
@@ -153,10 +157,33 @@ void Form1::Timer1_Timer()
                               .window = outerSize(),
                               .canvas = *this,
                               .massesChanged = [this] { relistMasses(); },
-                              .merged = [this](int i) { voice_.merged(table_, i); },
-                              .left = [this](int) { voice_.left(); }});
+                              .merged = [this](int i) { bodyMerged(i); },
+                              .left = [this](int k) { bodyLeft(k); }});
     showChanges();
     voice_.tellNews(table_);
+    publishSound();
+}
+
+void Form1::bodyMerged(int survivor)
+{
+    voice_.merged(table_, survivor);
+    sound_.merged(table_.m[survivor]);
+    following_.merged(table_, survivor);
+}
+
+// The body's last place, past the edge, tells the side it left on.
+void Form1::bodyLeft(int slot)
+{
+    voice_.left();
+    sound_.left(table_.mx[slot]);
+    following_.left(slot);
+}
+
+// Never waits: the sound takes the newest sky when it is ready for it.
+void Form1::publishSound()
+{
+    following_.keepTo(table_);
+    sound_.publish(table_, G, outerSize(), following_.slot(), voice_.told());
 }
 
 // Set on every tick; the timer keeps its countdown when the flag is unchanged.
@@ -222,7 +249,7 @@ bool Form1::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift, bool Held)
     QRect markedBefore = markerArea();
     Step step = keyLaunch_.keyDown(KeyCode, Shift, Held, table_, *this);
     if (step == Step::NotMine)
-        return false;
+        return skyKey(KeyCode, Shift, Held);
     moveMarker(markedBefore);
     showChanges();
     if (step == Step::Launched || step == Step::NoRoom)
@@ -252,8 +279,52 @@ void Form1::Form_LostFocus()
     keyLaunch_.hide();
 }
 
+// A held S toggles once; a held Tab walks on.
+bool Form1::skyKey(int key, Qt::KeyboardModifiers shift, bool held)
+{
+    if (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_S:
+        if (!held)
+            sound_.toggle();
+        return true;
+    case Qt::Key_Tab:
+        followNext(!(shift & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Backtab:
+        followNext(false);
+        return true;
+    case Qt::Key_Escape:
+        return stopFollowing();
+    default:
+        return false;
+    }
+}
+
+void Form1::followNext(bool forward)
+{
+    int k = following_.step(table_, forward);
+    if (k == 0) {
+        voice_.answer(QStringLiteral("天体はありません"));
+        return;
+    }
+    voice_.answer(
+        QString::fromStdString(sim::followWords(table_, k, skyFrame(), skyView().launchPoint)));
+}
+
+bool Form1::stopFollowing()
+{
+    if (following_.slot() == 0)
+        return false;
+    following_.stop();
+    voice_.answer(QStringLiteral("追跡をやめました"));
+    return true;
+}
+
 void Form1::tellLaunch(sim::Velocity v)
 {
+    sound_.launched();
     voice_.launched(v);
     voice_.tellNews(table_);
 }
@@ -261,7 +332,7 @@ void Form1::tellLaunch(sim::Velocity v)
 QString Form1::skyDescription() const
 {
     return kSkyName + QString::fromStdString(sim::skyWords(table_, skyFrame(), skyView())) +
-           kSkyUsage;
+           kSkyUsage + (sound_.isOn() ? kSoundOn : kSoundOff);
 }
 
 sim::SkyFrame Form1::skyFrame() const
@@ -391,6 +462,13 @@ void Form1::focusInEvent(QFocusEvent*)
 void Form1::focusOutEvent(QFocusEvent*)
 {
     Form_LostFocus();
+}
+
+// The window system's Tab would move the focus on; here it reaches the
+// key handler. The panel is a window of its own and keeps its own walk.
+bool Form1::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 // The marker shows that the keys work here; it is never part of the image.

@@ -7,10 +7,12 @@
 #include "a11y/paced_notice.h"
 #include "a11y/sky_readout.h"
 #include "mainwin/keyboard_launch.h"
+#include "mainwin/sky_sound.h"
 #include "mainwin/sky_voice.h"
 #include "panel/form2.h"
 #include "panel/main_window_link.h"
 #include "sim/body_table.h"
+#include "sim/following.h"
 #include "sim/launch_gesture.h"
 #include "winpolicy/modal_close_watch.h"
 #include "winpolicy/sleep_while_unseen.h"
@@ -44,7 +46,9 @@ public:
     void Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
     void Form_MouseMove(Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, double X, double Y);
     void Form_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
-    // The launch keys; false for any other key. Held is a key's repeat.
+    // The launch keys, S for the sound, Tab and Shift+Tab to follow the
+    // bodies and Escape to stop; false for any other key. Held is a key's
+    // repeat.
     bool Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift, bool Held = false);
     void Form_GotFocus();
     void Form_LostFocus();
@@ -94,6 +98,9 @@ public:
     const sim::LaunchGesture& gesture() const { return gesture_; }
     const KeyboardLaunch& keyboardLaunch() const { return keyLaunch_; }
     const SkyVoice& voice() const { return voice_; }
+    SkySound& sound() { return sound_; }
+    // The body that Tab and Shift+Tab last walked to.
+    const sim::Following& following() const { return following_; }
     // The whole body table at once, for reading.
     const sim::BodyTable& table() const { return table_; }
 
@@ -111,6 +118,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Tab walks the bodies here: the window keeps the focus.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void paintOver(QPainter& painter) override;
 
@@ -120,6 +129,12 @@ private:
     void recentring_switch();
     void endProgram();
     void tellLaunch(sim::Velocity v);
+    void bodyMerged(int survivor);
+    void bodyLeft(int slot);
+    void publishSound();
+    bool skyKey(int key, Qt::KeyboardModifiers shift, bool held);
+    void followNext(bool forward);
+    bool stopFollowing();
     sim::SkyFrame skyFrame() const;
     sim::SkyView skyView() const;
     QRect markerArea() const;
@@ -129,6 +144,8 @@ private:
     sim::LaunchGesture gesture_;
     KeyboardLaunch keyLaunch_;
     SkyVoice voice_;
+    SkySound sound_{[this](const QString& words) { voice_.answer(words); }};
+    sim::Following following_;
     UiTimer timer1_;
     UiTimer timer2_;
     // Owned here, with this window as its window owner. As a member it goes

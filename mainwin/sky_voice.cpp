@@ -30,6 +30,7 @@ void SkyVoice::tellNews(const sim::BodyTable& t)
     if (pending_.empty() || !news_.ready())
         return;
     news_.tell(QString::fromStdString(pending_.take(sim::bodyCount(t))));
+    ++told_;
 }
 
 void SkyVoice::answer(KeyboardLaunch::Step step, const KeyboardLaunch& keys)
@@ -57,5 +58,11 @@ void SkyVoice::answer(KeyboardLaunch::Step step, const KeyboardLaunch& keys)
     case Step::Launched:
         return;
     }
-    answers_->tell(QString::fromStdString(words));
+    answer(QString::fromStdString(words));
+}
+
+void SkyVoice::answer(const QString& words)
+{
+    answers_->tell(words);
+    ++told_;
 }

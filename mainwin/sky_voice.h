@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "a11y/paced_notice.h"
 #include "mainwin/keyboard_launch.h"
 #include "sim/body_table.h"
@@ -30,6 +32,12 @@ public:
     // give, or what else the key did; a launch is told as news instead.
     void answer(KeyboardLaunch::Step step, const KeyboardLaunch& keys);
 
+    // Any other key's answer, told as a launch key's is.
+    void answer(const QString& words);
+
+    // How many texts have been told so far, news and answers.
+    std::uint64_t told() const { return told_; }
+
     OutcomeNotice* newsNotice() const { return news_.notice(); }
     OutcomeNotice* answerNotice() const { return answers_; }
 
@@ -38,4 +46,5 @@ private:
     sim::SkyNews pending_;
     PacedNotice news_;
     OutcomeNotice* answers_;
+    std::uint64_t told_ = 0;
 };

@@ -75,14 +75,16 @@ expect_not_listed() {
 make_fakes
 
 # What each target needs, on top of building the program.
-program=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic)
-test_tools=(orca weston lintian debootstrap xvfb xdotool at-spi2-core libgtest-dev appstream fluxbox)
+program=(cmake g++ make qt6-base-dev qt6-qpa-plugins libpulse-dev fonts-ipafont-gothic)
+test_tools=(orca weston lintian debootstrap xvfb xdotool at-spi2-core libgtest-dev appstream fluxbox
+    pulseaudio pulseaudio-utils)
 for set in run test sanitize package package-check bench measure screenshots screen-reader-check; do
     expect_listed "$set" "${program[@]}"
 done
 expect_not_listed run "${test_tools[@]}"
 expect_listed test libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-xserver-utils \
-    weston xwayland qt6-wayland at-spi2-core python3-pyatspi appstream desktop-file-utils fluxbox
+    weston xwayland qt6-wayland at-spi2-core python3-pyatspi appstream desktop-file-utils fluxbox \
+    pulseaudio pulseaudio-utils
 expect_listed sanitize libgtest-dev xvfb weston
 expect_listed bench libbenchmark-dev
 expect_listed measure libbenchmark-dev xvfb

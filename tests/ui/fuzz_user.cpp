@@ -33,7 +33,7 @@ constexpr int kDialKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::K
 // The main window's launch keys, and two that are none.
 constexpr int kLaunchKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
                                Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                               Qt::Key_Tab,   Qt::Key_A};
+                               Qt::Key_Tab,   Qt::Key_A,      Qt::Key_S,     Qt::Key_Backtab};
 constexpr int kLongestWait = 300;  // timer events while the question is open
 // Rare: a sky filled by a burst takes thousands of ticks to thin out.
 constexpr double kBurstChance = 0.02;
@@ -132,12 +132,17 @@ FuzzUser::FuzzUser(Form1& main, std::uint64_t seed)
     usualDeleteQuestion_ = std::exchange(panel_.deleteQuestion, [this](const QString& prompt) {
         return answerDeleteQuestion(prompt);
     });
+    main_.sound().setPlayerMaker(players_.maker());
 }
 
 // The panel outlives the user; its question must not call back into it.
+// Nor may the window's player or its maker reach back into it.
 FuzzUser::~FuzzUser()
 {
     panel_.deleteQuestion = std::move(usualDeleteQuestion_);
+    if (main_.sound().isOn())
+        main_.sound().toggle();
+    main_.sound().setPlayerMaker([](audio::SkyMailbox&, audio::PlayerReport) { return nullptr; });
 }
 
 std::optional<std::string> FuzzUser::run(long actions)
@@ -529,6 +534,9 @@ void FuzzUser::launchKeys()
         case 3:
             tick();
             break;
+        case 4:
+            soundServerAnswers();
+            break;
         default:
             launchKey();
             break;
@@ -548,12 +556,26 @@ void FuzzUser::launchKey()
     KeyboardLaunch::Step step = keys_.keyDown(key, shift, held, predicted, canvas);
     expectedTotal_ += totalMass(predicted) - totalMass(main_.table());
     main_.Form_KeyDown(key, shift, held);
+    if (key == Qt::Key_S && !held)
+        soundOn_ = !soundOn_;
     if (step == KeyboardLaunch::Step::Launched || step == KeyboardLaunch::Step::NoRoom)
         relistedFromTable();
     std::ostringstream out;
     out << "launch key " << key << (shift ? " with Shift" : "") << (held ? ", held" : "");
     check(out.str(), difference(predicted, main_.table(),
                                 "the key did not change the table as the keyboard's launch does"));
+}
+
+// What the live player's thread would say, heard as the event loop runs:
+// a player that cannot play, or whose server goes, leaves the sound off.
+void FuzzUser::soundServerAnswers()
+{
+    auto news = static_cast<audio::PlayerNews>(uniform(0, 2));
+    players_.report(news);
+    QCoreApplication::processEvents();
+    if (news != audio::PlayerNews::Playing)
+        soundOn_ = false;
+    check("the sound server answers " + std::to_string(static_cast<int>(news)));
 }
 
 // With the mouse off the window, the point comes back at the centre unless
@@ -610,6 +632,8 @@ void FuzzUser::tick()
                            "the tick did not change the table as one sweep of the core does");
     if (!fault)
         fault = outsideFault(main_.table(), main_.outerSize());
+    if (!fault)
+        fault = heardFault();
     check("tick", fault);
 }
 
@@ -693,7 +717,41 @@ std::optional<std::string> FuzzUser::firstBrokenRule() const
                std::to_string(keys_.point().y()) + (keys_.shown() ? ", shown" : ", hidden");
     if (std::optional<std::string> fault = mirrorFault())
         return fault;
+    if (std::optional<std::string> fault = soundFault())
+        return fault;
     return listFault();
+}
+
+std::optional<std::string> FuzzUser::soundFault() const
+{
+    if (main_.sound().isOn() != soundOn_)
+        return std::string("the sound is ") + (main_.sound().isOn() ? "on" : "off") +
+               ", S and the player's reports so far leave it " + (soundOn_ ? "on" : "off");
+    if (players_.alive() != (soundOn_ ? 1 : 0))
+        return std::to_string(players_.alive()) + " players alive with the sound " +
+               (soundOn_ ? "on" : "off");
+    int followed = main_.following().slot();
+    if (followed < 0 || followed > sim::kLastSlot)
+        return "following slot " + std::to_string(followed);
+    return std::nullopt;
+}
+
+// The sky the sound was handed by the tick just run.
+std::optional<std::string> FuzzUser::heardFault()
+{
+    int followed = main_.following().slot();
+    if (followed != 0 && main_.table().m[followed] == 0)
+        return "after the tick the empty slot " + std::to_string(followed) + " is followed";
+    if (!soundOn_)
+        return std::nullopt;
+    players_.mailbox()->take();
+    const sound::SkySnapshot& sky = players_.mailbox()->current();
+    if (sky.table.m != main_.table().m || sky.table.mx != main_.table().mx)
+        return std::string("the sound was handed a table other than the one after the tick");
+    if (sky.followed != followed)
+        return "the sound was handed slot " + std::to_string(sky.followed) +
+               " as the followed one, the window follows " + std::to_string(followed);
+    return std::nullopt;
 }
 
 std::optional<std::string> FuzzUser::mirrorFault() const

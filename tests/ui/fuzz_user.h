@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "fake_player.h"
 #include "mainwin/keyboard_launch.h"
 #include "sim/body_table.h"
 #include "sim/launch_gesture.h"
@@ -25,7 +26,10 @@ class QString;
 // and closing the panel, all between ticks, recentrings and panel
 // refreshes; the main window's launch keys (arrows with and without Shift,
 // Space, Enter, Escape, held down or not), mixed with mouse presses and
-// releases, and the main window losing and taking the focus. The handlers
+// releases, and the main window losing and taking the focus; S turning the
+// sound on and off, with a stand-in player that connects, fails or loses
+// its server when this user says, and Tab and Shift+Tab following one body
+// after another. The handlers
 // are called directly, as the window system would call them; no timer runs.
 //
 // Releases reach the main window as mouse events, through the filter that
@@ -45,7 +49,10 @@ class QString;
 // the text, so a release is checked against the table it must leave and the
 // closing of the panel against the interval it must set. The launch keys are
 // worked out with the window's own keyboard source driving this user's
-// gesture.
+// gesture. The sound is on exactly while this user's account of S and of
+// the player's reports says so, with one player alive then and none else;
+// after a tick the sound has been handed the table as it is and the body
+// followed, which is a body or none.
 class FuzzUser {
 public:
     FuzzUser(Form1& main, std::uint64_t seed);
@@ -82,6 +89,7 @@ private:
     void launchKeys();
     void launchKey();
     void focusChange();
+    void soundServerAnswers();
     void typeInterval();
     void closePanel();
     void tick();
@@ -94,6 +102,8 @@ private:
     std::optional<std::string> firstBrokenRule() const;
     std::optional<std::string> listFault() const;
     std::optional<std::string> mirrorFault() const;
+    std::optional<std::string> soundFault() const;
+    std::optional<std::string> heardFault();
 
     bool launching() const { return gesture_.setting; }
     double coordinate(double extent);
@@ -115,6 +125,8 @@ private:
     sim::LaunchGesture gesture_;
     // The keys' launch point as this user's keys leave it.
     KeyboardLaunch keys_;
+    FakePlayers players_;
+    bool soundOn_ = false;
     int expectedInterval_ = 0;  // what the recentring timer must run at
     sim::Mass expectedTotal_ = 0;
     // The delete question's answer and the selected body's mass in the table
