@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
             },
             Qt::QueuedConnection);
         TickLog log(main.Timer1().qtTimer(), [&main] { return countBodies(main); });
-        log.watchBatches(main.sleepWhileUnseen().wakeTimer().qtTimer(),
+        log.watchBatches(main.pacedTimers().wakeTimer().qtTimer(),
                          [&main] { return main.Timer1().heldTimeouts(); });
         return showAndRun(main);
     });

@@ -1,4 +1,4 @@
-#include "winpolicy/sleep_while_unseen.h"
+#include "winpolicy/paced_timers.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,12 +23,13 @@
 
 namespace {
 
-constexpr qint64 kMs = 1'000'000;
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
 
 // A clock the test moves by hand.
 struct FakeClock {
-    qint64 now = 1000 * kMs;
-    UiTimer::Clock clock()
+    UiTime now = UiTime(1000ms);
+    UiClock clock()
     {
         return [this] { return now; };
     }
@@ -71,13 +72,13 @@ TEST_F(HeldTimers, AsleepTheyRunInTheOrderTheyWereDueEachOnItsTurn)
     tick.setEnabled(true);
     recentring.setEnabled(true);
     refresh.setEnabled(true);
-    SleepWhileUnseen sleep({&tick, &recentring, &refresh}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&tick, &recentring, &refresh}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     EXPECT_FALSE(sleep.isAsleep());
     hideAndSettle(window);
     ASSERT_TRUE(sleep.isAsleep());
 
-    clock.now += 60 * kMs;
+    clock.now += milliseconds(60);
     sleep.catchUp();
 
     // Due at 10, 20, 25, 30, 30, 40, 50, 50, 60, 60 ms: of two due at once,
@@ -100,14 +101,14 @@ TEST_F(HeldTimers, ACountdownStartedByATimeoutStartsAtTheMomentThatTimeoutWasDue
                               recentring.setEnabled(true);
                       }};
     switching.setEnabled(true);
-    SleepWhileUnseen sleep({&switching, &recentring}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&switching, &recentring}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
 
-    clock.now += 59 * kMs;
+    clock.now += milliseconds(59);
     sleep.catchUp();
     EXPECT_TRUE(runs.empty()) << "switched on at 30, due at 60";
-    clock.now += 1 * kMs;
+    clock.now += milliseconds(1);
     sleep.catchUp();
     EXPECT_EQ(runs, std::vector<std::string>{"recentre"});
 }
@@ -116,7 +117,7 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
 {
     QWidget other;
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&tick}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     showAndSettle(other);
     hideAndSettle(window);
@@ -127,7 +128,7 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
     EXPECT_TRUE(tick.isHeld());
     EXPECT_TRUE(sleep.wakeTimer().isEnabled());
 
-    clock.now += 25 * kMs;
+    clock.now += milliseconds(25);
     showAndSettle(other);
     EXPECT_FALSE(sleep.isAsleep());
     EXPECT_FALSE(tick.isHeld());
@@ -138,16 +139,16 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
 TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
 {
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&tick}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
 
-    clock.now += 600'000 * kMs;
+    clock.now += milliseconds(600'000);
     sleep.catchUp();
     EXPECT_LE(tick.heldTimeouts(), 1001);
     EXPECT_GT(tick.heldTimeouts(), 900);
     long ran = tick.heldTimeouts();
-    clock.now += 10 * kMs;
+    clock.now += milliseconds(10);
     sleep.catchUp();
     EXPECT_EQ(tick.heldTimeouts(), ran + 1) << "the schedule goes on from there";
 }
@@ -155,7 +156,7 @@ TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
 TEST_F(HeldTimers, WithoutAClockNothingEverSleeps)
 {
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, {}, TimerMode::Manual);
+    PacedTimers sleep({&tick}, {}, TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
     EXPECT_FALSE(sleep.isAsleep());
@@ -163,25 +164,26 @@ TEST_F(HeldTimers, WithoutAClockNothingEverSleeps)
 }
 
 // The main window's own timers, on live Qt timers: asleep, the only thing
-// the program has scheduled is the wake-up, at most twice a second.
+// the program has scheduled is the wake-up, at most twice a second. On a
+// screen whose frame is not known, shown, they run live.
 TEST(SleepingMainWindow, NothingIsScheduledMoreOftenThanTwiceASecond)
 {
     FakeClock clock;
-    Form1 f(TimerMode::Live, {}, clock.clock());
+    Form1 f(TimerMode::Live, {}, clock.clock(), [] { return std::chrono::nanoseconds(0); });
     showAndSettle(f);
     ASSERT_TRUE(f.Timer1().isRunning());
     hideAndSettle(f);
 
-    ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
+    ASSERT_TRUE(f.pacedTimers().isAsleep());
     EXPECT_FALSE(f.Timer1().isRunning());
     EXPECT_FALSE(f.Timer2().isRunning());
     EXPECT_FALSE(f.panel().refreshTimer().isRunning());
-    EXPECT_TRUE(f.sleepWhileUnseen().wakeTimer().isRunning());
-    EXPECT_GE(f.sleepWhileUnseen().wakeTimer().interval(), 500);
+    EXPECT_TRUE(f.pacedTimers().wakeTimer().isRunning());
+    EXPECT_GE(f.pacedTimers().wakeTimer().interval(), 500);
 
     showAndSettle(f);
     EXPECT_TRUE(f.Timer1().isRunning());
-    EXPECT_FALSE(f.sleepWhileUnseen().wakeTimer().isRunning());
+    EXPECT_FALSE(f.pacedTimers().wakeTimer().isRunning());
     EXPECT_EQ(f.Timer1().interval(), 10);
 }
 
@@ -238,7 +240,7 @@ protected:
     void hideAfter(int last)
     {
         hideAndSettle(f);
-        ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
+        ASSERT_TRUE(f.pacedTimers().isAsleep());
         hiddenAt = clock.now;
         lastShownTick = last;
     }
@@ -247,16 +249,16 @@ protected:
     // time, as the wake-up timer would, and catches up.
     void sleepUntilAfterTick(int tick)
     {
-        qint64 target = hiddenAt + (tick - lastShownTick) * 10 * kMs + 5 * kMs;
+        UiTime target = hiddenAt + (tick - lastShownTick) * milliseconds(10) + milliseconds(5);
         while (clock.now < target) {
-            clock.now = std::min(clock.now + 500 * kMs, target);
+            clock.now = std::min(clock.now + milliseconds(500), target);
             f.catchUp();
         }
     }
 
     FakeClock clock;
     Form1 f{TimerMode::Manual, {}, clock.clock()};
-    qint64 hiddenAt = 0;
+    UiTime hiddenAt;
     int lastShownTick = 0;
 };
 
@@ -298,8 +300,8 @@ protected:
     {
         showAndSettle(f);
         hideAndSettle(f);
-        ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
-        clock.now += 1234 * kMs;
+        ASSERT_TRUE(f.pacedTimers().isAsleep());
+        clock.now += milliseconds(1234);
     }
 
     void send(QObject& receiver, QEvent&& event) { QCoreApplication::sendEvent(&receiver, &event); }
@@ -391,7 +393,7 @@ TEST_F(SleepingReaders, AClosingWindowEndsAfterCatchingUp)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(f.Timer1().heldTimeouts(), 123);
-    clock.now += 1000 * kMs;
+    clock.now += milliseconds(1000);
     f.catchUp();
     EXPECT_EQ(f.Timer1().heldTimeouts(), 123) << "halted timers stay halted";
 }
