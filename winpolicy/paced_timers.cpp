@@ -37,8 +37,11 @@ PacedTimers::PacedTimers(std::vector<UiTimer*> timers, UiClock clock, TimerMode 
         QCoreApplication::instance()->installEventFilter(this);
 }
 
+// Whoever holds the timers next starts from what is left of them.
 PacedTimers::~PacedTimers()
 {
+    if (pace_ != Pace::Live)
+        releaseAll();
     if (clock_ && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
 }
