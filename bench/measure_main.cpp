@@ -75,6 +75,8 @@ constexpr Scene kScenes[] = {
     {"unmapped", "start-up scene, both windows unmapped", "start", 2, 130, 0, false, true},
     {"unseen", "start-up scene, the panel opened and closed, both windows unmapped", "unseen", 2,
      130, 0, false, true},
+    {"orbits-unseen", "50 bodies on orbits, both windows unmapped", "orbits", 50, 220, 0, false,
+     true},
 };
 
 std::int64_t nowNs()
