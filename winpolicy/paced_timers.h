@@ -16,8 +16,9 @@
 // second while none does. A batch runs every timeout that has come due,
 // in the order of the moments they were due, each as if it ran on time:
 // what the timers compute is exactly what they would have computed live,
-// only later. The timeouts themselves never read the time; what does (the
-// news a screen reader hears, the frame pacer) reads it on its own clock.
+// only later. What they compute never depends on the time: the one reader
+// of the clock a tick reaches is the news a screen reader hears, paced to
+// once a second on the real clock, so a batch's news is told together.
 //
 // Every event the program handles while the timers are held first catches
 // up, so that whatever reads or changes what the timers work on meets it as
