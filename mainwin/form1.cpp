@@ -46,20 +46,11 @@ bool isHandledButton(Qt::MouseButton button)
     return isLaunchButton(button) || button == Qt::RightButton;
 }
 
-// Tests on manual timers call the tick themselves: every hand-over goes out
-// at once there, and the pacing is left to the pacer's own tests.
-FramePacer::Clock frameClock(TimerMode mode)
-{
-    if (mode == TimerMode::Manual)
-        return {};
-    return &FramePacer::steadyNs;
-}
-
-UiTimer::Clock sleepClockFor(TimerMode mode, UiTimer::Clock given)
+UiClock timerClockFor(TimerMode mode, UiClock given)
 {
     if (given || mode == TimerMode::Manual)
         return given;
-    return &FramePacer::steadyNs;
+    return steadyUiClock();
 }
 
 sim::Extent clientTwips()
@@ -75,11 +66,14 @@ QPointF centreOf(sim::Extent outer)
 
 }  // namespace
 
-Form1::Form1(TimerMode timerMode, PacedNotice::Clock newsClock, UiTimer::Clock sleepClock)
+// The ticks come a frame's worth at a time while the window shows, so the
+// window's pacer needs no clock: each batch's drawing is one hand-over.
+Form1::Form1(TimerMode timerMode, UiClock newsClock, UiClock timerClock,
+             PacedTimers::FramePeriod frame)
     : TwipImageWidget(
           nullptr,
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-          kClientPixels, Qt::black, HandOver::WhenAsked, frameClock(timerMode)),
+          kClientPixels, Qt::black, HandOver::WhenAsked),
       keyLaunch_(gesture_, clientTwips(), centreOf(outerSize())),
       voice_(this, skyFrame(), std::move(newsClock)),
       timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
@@ -103,8 +97,13 @@ Form1::Form1(TimerMode timerMode, PacedNotice::Clock newsClock, UiTimer::Clock s
     timer2_.setEnabled(true);
     // Of timeouts due at the same moment the tick runs first: the others'
     // countdowns start after its own, or within a tick.
-    sleep_.emplace(std::vector<UiTimer*>{&timer1_, &timer2_, &panel().refreshTimer()},
-                   sleepClockFor(timerMode, sleepClock), timerMode);
+    if (!frame && timerMode == TimerMode::Live)
+        frame = [this] { return FramePacer::framePeriod(screen()); };
+    paced_.emplace(std::vector<UiTimer*>{&timer1_, &timer2_, &panel().refreshTimer()},
+                   timerClockFor(timerMode, timerClock), timerMode, std::move(frame),
+                   [this] { showChanges(); });
+    // What is heard must go on while nothing shows.
+    sound_.whenHeard([this](bool on) { paced_->keepAwake(on); });
 }
 
 Form1::~Form1() = default;
@@ -148,7 +147,8 @@ void Form1::endProgram()
 }
 
 // The tick hands its changes, and what was drawn since the last tick, to the
-// screen as one repaint of their bounding rectangle, at most once a frame.
+// screen as one repaint of their bounding rectangle; in a batch, the batch's
+// end hands over what all its ticks drew.
 void Form1::Timer1_Timer()
 {
     gesture_.refreshBand(*this);
@@ -159,7 +159,7 @@ void Form1::Timer1_Timer()
                               .massesChanged = [this] { relistMasses(); },
                               .merged = [this](int i) { bodyMerged(i); },
                               .left = [this](int k) { bodyLeft(k); }});
-    showChanges();
+    showTickChanges();
     voice_.tellNews(table_);
     publishSound();
 }
@@ -200,9 +200,15 @@ void Form1::Timer2_Timer()
 void Form1::gravity_center()
 {
     sim::GravityOffset offset = sim::recentre(table_, outerSize(), *this);
-    showChanges();
+    showTickChanges();
     gx = offset.gx;
     gy = offset.gy;
+}
+
+void Form1::showTickChanges()
+{
+    if (!paced_->isRunningBatch())
+        showChanges();
 }
 
 void Form1::sort_mass()

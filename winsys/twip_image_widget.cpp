@@ -6,7 +6,7 @@
 #include <QPainter>
 
 TwipImageWidget::TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
-                                 QColor clearColour, HandOver handOver, FramePacer::Clock clock)
+                                 QColor clearColour, HandOver handOver, UiClock clock)
     : QFrame(parent, flags),
       surface_(imagePixels, clearColour),
       pacer_(*this, std::move(clock)),

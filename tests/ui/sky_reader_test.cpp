@@ -109,7 +109,7 @@ protected:
         f.Form_MouseUp(Qt::LeftButton, {}, toX, toY);
     }
 
-    std::chrono::milliseconds now{100000};
+    UiTime now{std::chrono::milliseconds(100000)};
     Form1 f{TimerMode::Manual, [this] { return now; }};
     OutcomeNotice* news = f.voice().newsNotice();
 };
