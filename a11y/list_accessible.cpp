@@ -2,8 +2,8 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
-#include <QHash>
 
+#include "a11y/aria_set_place.h"
 #include "a11y/list_row_accessible.h"
 #include "a11y/row_readout.h"
 
@@ -85,17 +85,13 @@ void* ListAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QList<QAccessible::Attribute> ListAccessible::attributeKeys() const
 {
-    return {QAccessible::Attribute::Custom};
+    return ariaSetPlaceKeys();
 }
 
-// ARIA's name, which screen readers read from any toolkit; Orca asks the
-// list itself for the size of its set.
+// Orca asks the list itself for the size of its set.
 QVariant ListAccessible::attributeValue(QAccessible::Attribute key) const
 {
-    if (key != QAccessible::Attribute::Custom)
-        return {};
-    QHash<QString, QString> size{{QStringLiteral("setsize"), QString::number(childCount())}};
-    return QVariant::fromValue(size);
+    return ariaSetPlace(key, childCount());
 }
 
 #endif

@@ -1,8 +1,8 @@
 #include "a11y/list_row_accessible.h"
 
 #include <QAbstractItemView>
-#include <QHash>
 
+#include "a11y/aria_set_place.h"
 #include "a11y/list_accessible.h"
 #include "a11y/row_readout.h"
 
@@ -120,17 +120,12 @@ void* ListRowAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QList<QAccessible::Attribute> ListRowAccessible::attributeKeys() const
 {
-    return {QAccessible::Attribute::Custom};
+    return ariaSetPlaceKeys();
 }
 
-// The names are ARIA's, which screen readers read from any toolkit.
 QVariant ListRowAccessible::attributeValue(QAccessible::Attribute key) const
 {
-    if (key != QAccessible::Attribute::Custom)
-        return {};
-    QHash<QString, QString> place{{QStringLiteral("posinset"), QString::number(row_ + 1)},
-                                  {QStringLiteral("setsize"), QString::number(list_.childCount())}};
-    return QVariant::fromValue(place);
+    return ariaSetPlace(key, list_.childCount(), row_ + 1);
 }
 
 #endif

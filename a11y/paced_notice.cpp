@@ -4,18 +4,8 @@
 
 #include "a11y/outcome_notice.h"
 
-namespace {
-
-std::chrono::milliseconds steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-}
-
-}  // namespace
-
-PacedNotice::PacedNotice(QWidget* window, Clock clock)
-    : notice_(new OutcomeNotice(window)), clock_(clock ? std::move(clock) : Clock(&steadyNow))
+PacedNotice::PacedNotice(QWidget* window, UiClock clock)
+    : notice_(new OutcomeNotice(window)), clock_(clock ? std::move(clock) : steadyUiClock())
 {
 }
 

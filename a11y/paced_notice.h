@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "winsys/ui_clock.h"
+
 class OutcomeNotice;
 class QWidget;
 
@@ -14,12 +16,11 @@ class QWidget;
 // the notice is ready and, until it is, keeps the news to tell it summed up.
 class PacedNotice {
 public:
-    using Clock = std::function<std::chrono::milliseconds()>;
     static constexpr std::chrono::milliseconds kPause{1000};
 
     // The notice is made on the window; the clock is the steady one unless
     // a test gives its own.
-    explicit PacedNotice(QWidget* window, Clock clock = {});
+    explicit PacedNotice(QWidget* window, UiClock clock = {});
 
     // Nothing told yet, or a second gone since the last.
     bool ready() const;
@@ -29,6 +30,6 @@ public:
 
 private:
     OutcomeNotice* notice_;
-    Clock clock_;
-    std::optional<std::chrono::milliseconds> lastTold_;
+    UiClock clock_;
+    std::optional<UiTime> lastTold_;
 };

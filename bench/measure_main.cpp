@@ -77,6 +77,8 @@ constexpr Scene kScenes[] = {
     {"unmapped", "start-up scene, both windows unmapped", "start", 2, 130, 0, false, true},
     {"unseen", "start-up scene, the panel opened and closed, both windows unmapped", "unseen", 2,
      130, 0, false, true},
+    {"orbits-unseen", "50 bodies on orbits, both windows unmapped", "orbits", 50, 220, 0, false,
+     true},
     {"sound", "start-up scene, sound on", "start", 2, 130, 0, false, false, true},
 };
 
@@ -95,6 +97,7 @@ struct Report {
     std::optional<std::int64_t> firstPaint;
     std::optional<std::int64_t> firstDrawn;
     std::optional<int> bodies;
+    std::optional<double> refreshHz;
 };
 
 void readReportLine(const std::string& line, Report& report)
@@ -117,6 +120,8 @@ void readReportLine(const std::string& line, Report& report)
         report.firstDrawn = value;
     else if (what == "bodies")
         report.bodies = static_cast<int>(value);
+    else if (what == "refresh")
+        report.refreshHz = static_cast<double>(value) / 1000;
 }
 
 // A figure of each of the process's threads, read from its folder in
@@ -252,6 +257,8 @@ struct Figures {
     double wakeUpsPerSecond = 0;
     double paintsPerSecond = 0;
     double ticksPerSecond = 0;
+    // How often the ticks woke the program: live ticks and batches.
+    double tickWakeUpsPerSecond = 0;
     double p50Ms = 0;
     double p99Ms = 0;
     double peakMb = 0;
@@ -293,6 +300,11 @@ void fillTicks(const Report& report, std::int64_t from, std::int64_t to, Figures
                  [&](std::int64_t t) { return t >= from && t < to; });
     f.ticksPerSecond = static_cast<double>(inside.size()) * 1e9 / static_cast<double>(to - from);
     f.ticksPerSecond += batchedTicksPerSecond(report, from, to);
+    std::size_t batches = static_cast<std::size_t>(
+        std::count_if(report.batches.begin(), report.batches.end(),
+                      [&](const auto& b) { return b.first >= from && b.first < to; }));
+    f.tickWakeUpsPerSecond =
+        static_cast<double>(inside.size() + batches) * 1e9 / static_cast<double>(to - from);
     std::vector<double> intervals;
     for (std::size_t k = 1; k < inside.size(); ++k)
         intervals.push_back(static_cast<double>(inside[k] - inside[k - 1]) / 1e6);
@@ -481,8 +493,23 @@ void printStarts(const StartsSideBySide& starts)
                   starts.reference.drawn);
 }
 
+double perWakeUp(const Figures& f)
+{
+    return f.tickWakeUpsPerSecond > 0 ? f.ticksPerSecond / f.tickWakeUpsPerSecond : 0;
+}
+
+// Shown, the wake-ups of all threads over the screen's frames, on the rate
+// the program's screen reports (both servers are alike).
+void printPacing(const Figures& p, const Figures& r, double refreshHz)
+{
+    printRow("ticks a wake-up", perWakeUp(p), perWakeUp(r), "");
+    if (refreshHz > 0)
+        printRow("wake-ups a frame, all threads", p.wakeUpsPerSecond / refreshHz,
+                 r.wakeUpsPerSecond / refreshHz, "");
+}
+
 void printScene(const Scene& scene, const Figures& p, const Figures& r,
-                const StartsSideBySide& starts)
+                const StartsSideBySide& starts, double refreshHz)
 {
     std::printf("\n%s; the reference moves %d pixels%s\n", scene.name, scene.referencePixels,
                 scene.referenceBand ? " and a band" : "");
@@ -491,6 +518,8 @@ void printScene(const Scene& scene, const Figures& p, const Figures& r,
     printRow("its X server's CPU, % of one core", p.serverCpu, r.serverCpu, "");
     printRow("wake-ups a second, all threads", p.wakeUpsPerSecond, r.wakeUpsPerSecond, "");
     printRow("window paints a second", p.paintsPerSecond, r.paintsPerSecond, "");
+    if (!scene.unmapped)
+        printPacing(p, r, refreshHz);
     printRow("ticks per second", p.ticksPerSecond, r.ticksPerSecond, "");
     printRow("tick interval p50, ms", p.p50Ms, r.p50Ms, "");
     printRow("tick interval p99, ms", p.p99Ms, r.p99Ms, "");
@@ -525,7 +554,8 @@ void measureScene(const Scene& scene, std::chrono::seconds length)
     Window p{};
     Window r{};
     measureWindow(pair.program, pair.reference, length, p, r);
-    printScene(scene, figuresOf(pair.program, p), figuresOf(pair.reference, r), starts);
+    printScene(scene, figuresOf(pair.program, p), figuresOf(pair.reference, r), starts,
+               pair.program.report().refreshHz.value_or(0));
 }
 
 int measureAll(int argc, char* argv[])

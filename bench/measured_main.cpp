@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include <QMetaObject>
+#include <QScreen>
 
 #include "app/run_veltrisa.h"
 #include "bench_scenes.h"
@@ -53,8 +54,11 @@ int main(int argc, char* argv[])
             },
             Qt::QueuedConnection);
         TickLog log(main.Timer1().qtTimer(), [&main] { return countBodies(main); });
-        log.watchBatches(main.sleepWhileUnseen().wakeTimer().qtTimer(),
+        log.watchBatches(main.pacedTimers().wakeTimer().qtTimer(),
+                         main.pacedTimers().frameWakeTimer(),
                          [&main] { return main.Timer1().heldTimeouts(); });
+        if (main.screen())
+            TickLog::noteRefresh(main.screen()->refreshRate());
         return showAndRun(main);
     });
 }

@@ -52,10 +52,17 @@ TickLog::~TickLog()
     flush();
 }
 
-void TickLog::watchBatches(const QObject& wakeTimer, std::function<long()> batchedTicks)
+void TickLog::watchBatches(const QObject& unseenWake, const QObject& frameWake,
+                           std::function<long()> batchedTicks)
 {
-    wakeTimer_ = &wakeTimer;
+    unseenWake_ = &unseenWake;
+    frameWake_ = &frameWake;
     batchedTicks_ = std::move(batchedTicks);
+}
+
+void TickLog::noteRefresh(double hz)
+{
+    writeAll("refresh " + std::to_string(static_cast<std::int64_t>(hz * 1000)) + '\n');
 }
 
 // The time is taken before the event is handled: a tick's start.
@@ -63,8 +70,10 @@ bool TickLog::eventFilter(QObject* receiver, QEvent* event)
 {
     if (receiver == &tickTimer_ && event->type() == QEvent::Timer)
         noteTick(steadyNanoseconds());
-    else if (receiver == wakeTimer_ && event->type() == QEvent::Timer)
-        noteBatch(steadyNanoseconds());
+    else if (receiver == unseenWake_ && event->type() == QEvent::Timer)
+        noteBatch(steadyNanoseconds(), false);
+    else if (receiver == frameWake_ && event->type() == QEvent::Timer)
+        noteBatch(steadyNanoseconds(), true);
     else if (isWindowPaint(receiver, event))
         notePaint(steadyNanoseconds());
     return false;
@@ -78,11 +87,16 @@ void TickLog::noteTick(std::int64_t now)
         flush();
 }
 
-// Written at once: a sleeping program has no batch of ticks to wait for.
-void TickLog::noteBatch(std::int64_t now)
+// Asleep, written at once: a sleeping program has no batch of ticks to
+// wait for. Shown, a wake-up runs about two ticks: it counts as two lines.
+void TickLog::noteBatch(std::int64_t now, bool shown)
 {
-    pending_ += "batch " + std::to_string(now) + ' ' + std::to_string(batchedTicks_()) + '\n';
-    flush();
+    long batched = batchedTicks_();
+    ticked_ = ticked_ || batched > 0;
+    pending_ += "batch " + std::to_string(now) + ' ' + std::to_string(batched) + '\n';
+    pendingTicks_ += 2;
+    if (!shown || pendingTicks_ >= kTicksPerBatch)
+        flush();
 }
 
 void TickLog::notePaint(std::int64_t now)

@@ -17,10 +17,14 @@ public:
     explicit TickLog(const QObject& tickTimer, std::function<int()> countBodies = {});
     ~TickLog() override;
 
-    // A program asleep runs its ticks in batches when `wakeTimer` fires: each
-    // wake-up writes "batch <ns> <n>" at once, n the ticks run in batches
-    // before it.
-    void watchBatches(const QObject& wakeTimer, std::function<long()> batchedTicks);
+    // A program that holds its timers runs its ticks in batches when
+    // `unseenWake` (asleep) or `frameWake` (shown) fires: each wake-up writes
+    // "batch <ns> <n>", n the ticks run in batches before it; asleep at
+    // once, shown with the other lines.
+    void watchBatches(const QObject& unseenWake, const QObject& frameWake,
+                      std::function<long()> batchedTicks);
+    // Writes "refresh <mHz>": the screen's rate, for the wake-ups a frame.
+    static void noteRefresh(double hz);
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -28,11 +32,12 @@ protected:
 private:
     void noteTick(std::int64_t now);
     void notePaint(std::int64_t now);
-    void noteBatch(std::int64_t now);
+    void noteBatch(std::int64_t now, bool shown);
     void flush();
 
     const QObject& tickTimer_;
-    const QObject* wakeTimer_ = nullptr;
+    const QObject* unseenWake_ = nullptr;
+    const QObject* frameWake_ = nullptr;
     std::function<long()> batchedTicks_;
     std::function<int()> countBodies_;
     std::string pending_;

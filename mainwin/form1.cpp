@@ -34,11 +34,6 @@ const QString kSkyUsage = QStringLiteral(
 const QString kSoundOn = QStringLiteral("音はオン、S キーでオフ");
 const QString kSoundOff = QStringLiteral("音はオフ、S キーでオン");
 
-double twips(qreal pixels)
-{
-    return pixelsToTwips(pixels);
-}
-
 bool isLaunchButton(Qt::MouseButton button)
 {
     return button == Qt::LeftButton || button == Qt::MiddleButton;
@@ -51,20 +46,11 @@ bool isHandledButton(Qt::MouseButton button)
     return isLaunchButton(button) || button == Qt::RightButton;
 }
 
-// Tests on manual timers call the tick themselves: every hand-over goes out
-// at once there, and the pacing is left to the pacer's own tests.
-FramePacer::Clock frameClock(TimerMode mode)
-{
-    if (mode == TimerMode::Manual)
-        return {};
-    return &FramePacer::steadyNs;
-}
-
-UiTimer::Clock sleepClockFor(TimerMode mode, UiTimer::Clock given)
+UiClock timerClockFor(TimerMode mode, UiClock given)
 {
     if (given || mode == TimerMode::Manual)
         return given;
-    return &FramePacer::steadyNs;
+    return steadyUiClock();
 }
 
 sim::Extent clientTwips()
@@ -80,11 +66,14 @@ QPointF centreOf(sim::Extent outer)
 
 }  // namespace
 
-Form1::Form1(TimerMode timerMode, PacedNotice::Clock newsClock, UiTimer::Clock sleepClock)
+// The ticks come a frame's worth at a time while the window shows, so the
+// window's pacer needs no clock: each batch's drawing is one hand-over.
+Form1::Form1(TimerMode timerMode, UiClock newsClock, UiClock timerClock,
+             PacedTimers::FramePeriod frame)
     : TwipImageWidget(
           nullptr,
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-          kClientPixels, Qt::black, HandOver::WhenAsked, frameClock(timerMode)),
+          kClientPixels, Qt::black, HandOver::WhenAsked),
       keyLaunch_(gesture_, clientTwips(), centreOf(outerSize())),
       voice_(this, skyFrame(), std::move(newsClock)),
       timer1_(kTickIntervalMs, Qt::PreciseTimer, timerMode, [this] { Timer1_Timer(); }),
@@ -108,8 +97,13 @@ Form1::Form1(TimerMode timerMode, PacedNotice::Clock newsClock, UiTimer::Clock s
     timer2_.setEnabled(true);
     // Of timeouts due at the same moment the tick runs first: the others'
     // countdowns start after its own, or within a tick.
-    sleep_.emplace(std::vector<UiTimer*>{&timer1_, &timer2_, &panel().refreshTimer()},
-                   sleepClockFor(timerMode, sleepClock), timerMode);
+    if (!frame && timerMode == TimerMode::Live)
+        frame = [this] { return FramePacer::framePeriod(screen()); };
+    paced_.emplace(std::vector<UiTimer*>{&timer1_, &timer2_, &panel().refreshTimer()},
+                   timerClockFor(timerMode, timerClock), timerMode, std::move(frame),
+                   [this] { showChanges(); });
+    // What is heard must go on while nothing shows.
+    sound_.whenHeard([this](bool on) { paced_->keepAwake(on); });
 }
 
 Form1::~Form1() = default;
@@ -153,7 +147,8 @@ void Form1::endProgram()
 }
 
 // The tick hands its changes, and what was drawn since the last tick, to the
-// screen as one repaint of their bounding rectangle, at most once a frame.
+// screen as one repaint of their bounding rectangle; in a batch, the batch's
+// end hands over what all its ticks drew.
 void Form1::Timer1_Timer()
 {
     gesture_.refreshBand(*this);
@@ -164,7 +159,7 @@ void Form1::Timer1_Timer()
                               .massesChanged = [this] { relistMasses(); },
                               .merged = [this](int i) { bodyMerged(i); },
                               .left = [this](int k) { bodyLeft(k); }});
-    showChanges();
+    showTickChanges();
     voice_.tellNews(table_);
     publishSound();
 }
@@ -205,9 +200,15 @@ void Form1::Timer2_Timer()
 void Form1::gravity_center()
 {
     sim::GravityOffset offset = sim::recentre(table_, outerSize(), *this);
-    showChanges();
+    showTickChanges();
     gx = offset.gx;
     gy = offset.gy;
+}
+
+void Form1::showTickChanges()
+{
+    if (!paced_->isRunningBatch())
+        showChanges();
 }
 
 void Form1::sort_mass()
@@ -215,23 +216,31 @@ void Form1::sort_mass()
     sim::sortByMass(table_);
 }
 
+// While a launch is held the marker sits at the band's end, which the mouse
+// moves as well as the keys.
 void Form1::Form_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, double X, double Y)
 {
+    QRect markedBefore = markerArea();
     if (Button == Qt::RightButton)
         setmenu();
     else if (isLaunchButton(Button))
         gesture_.press(X, Y, *this);
+    moveMarker(markedBefore);
     showChanges();
 }
 
 void Form1::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double X, double Y)
 {
+    QRect markedBefore = markerArea();
     gesture_.move(X, Y);
+    moveMarker(markedBefore);
 }
 
 void Form1::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double X, double Y)
 {
+    QRect markedBefore = markerArea();
     int k = gesture_.release(table_, X, Y, *this);
+    moveMarker(markedBefore);
     showChanges();
     relistMasses();
     if (k != 0)
@@ -247,13 +256,15 @@ bool Form1::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift, bool Held)
     Step step = keyLaunch_.keyDown(KeyCode, Shift, Held, table_, *this);
     if (step == Step::NotMine)
         return skyKey(KeyCode, Shift, Held);
-    update(markedBefore | markerArea());
+    moveMarker(markedBefore);
     showChanges();
     if (step == Step::Launched || step == Step::NoRoom)
         relistMasses();
     voice_.answer(step, keyLaunch_);
-    if (step == Step::Launched)
-        tellLaunch(keyLaunch_.aim());
+    if (step == Step::Launched) {
+        int k = keyLaunch_.launchedSlot();
+        tellLaunch({table_.vx[k], table_.vy[k]});
+    }
     return true;
 }
 
@@ -348,6 +359,15 @@ sim::SkyView Form1::skyView() const
     return view;
 }
 
+// Only where the marker has moved, and with the next hand-over: a mouse
+// move alone repaints nothing, the tick after it shows band and marker.
+void Form1::moveMarker(QRect markedBefore)
+{
+    QRect marked = markerArea();
+    if (marked != markedBefore)
+        overlayChanged(markedBefore | marked);
+}
+
 QRect Form1::markerArea() const
 {
     if (!keyLaunch_.shown())
@@ -401,22 +421,22 @@ sim::Extent Form1::outerSize() const
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    Form_MouseDown(event->button(), event->modifiers(), twips(event->position().x()),
-                   twips(event->position().y()));
+    Form_MouseDown(event->button(), event->modifiers(), pixelsToTwips(event->position().x()),
+                   pixelsToTwips(event->position().y()));
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    Form_MouseMove(event->buttons(), event->modifiers(), twips(event->position().x()),
-                   twips(event->position().y()));
+    Form_MouseMove(event->buttons(), event->modifiers(), pixelsToTwips(event->position().x()),
+                   pixelsToTwips(event->position().y()));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!isHandledButton(event->button()))
         return;
-    Form_MouseUp(event->button(), event->modifiers(), twips(event->position().x()),
-                 twips(event->position().y()));
+    Form_MouseUp(event->button(), event->modifiers(), pixelsToTwips(event->position().x()),
+                 pixelsToTwips(event->position().y()));
 }
 
 // The keyboard's context-menu request opens the panel as a right click

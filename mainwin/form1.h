@@ -15,7 +15,7 @@
 #include "sim/following.h"
 #include "sim/launch_gesture.h"
 #include "winpolicy/modal_close_watch.h"
-#include "winpolicy/sleep_while_unseen.h"
+#include "winpolicy/paced_timers.h"
 #include "winsys/twip_image_widget.h"
 #include "winsys/ui_timer.h"
 
@@ -28,15 +28,17 @@
 // black.
 // Each of its handlers that draws hands the changes to the screen as it
 // ends; what others draw on it, such as the panel's erase of a deleted
-// body, goes out with the next tick. While neither window shows, the
-// window's timers and the panel's refresh sleep and catch up in batches.
+// body, goes out with the next tick. The window's timers and the panel's
+// refresh run in batches: once a screen frame while a window shows, twice a
+// second while neither does.
 class Form1 : public TwipImageWidget, public MainWindowLink, public SkyReadout {
 public:
     // The news clock paces what a screen reader is told; tests give their own.
-    // The clock of the sleep while unseen: the steady clock for live timers;
-    // manual ones never sleep unless a test hands them a clock.
-    explicit Form1(TimerMode timerMode = TimerMode::Live, PacedNotice::Clock newsClock = {},
-                   UiTimer::Clock sleepClock = {});
+    // The clock of the timers' batches: the steady clock for live timers;
+    // manual ones are never held unless a test hands them a clock, and
+    // never paced by the frame unless it hands them a frame as well.
+    explicit Form1(TimerMode timerMode = TimerMode::Live, UiClock newsClock = {},
+                   UiClock timerClock = {}, PacedTimers::FramePeriod frame = {});
     ~Form1() override;
 
     void Form_Load();
@@ -68,7 +70,8 @@ public:
 
     // Copy one slot from the panel's mirror into the body table, reading it
     // back through the panel's getter. The panel edits only masses and
-    // velocities; letmx and letmy complete the set.
+    // velocities; letmx and letmy complete the set, though nothing calls
+    // them yet.
     void letm(int i) override;
     void letmx(int i);
     void letmy(int i);
@@ -85,11 +88,13 @@ public:
     // Made hidden with the window, before the load fills its mass list.
     Form2& panel() { return *panel_; }
 
-    // Runs the ticks, recentrings and panel refreshes that came due while the
-    // program slept unseen. Every event catches up on its own; a handler
-    // reached another way calls this before it reads or changes the table.
-    void catchUp() { sleep_->catchUp(); }
-    const SleepWhileUnseen& sleepWhileUnseen() const { return *sleep_; }
+    // Runs the ticks, recentrings and panel refreshes that came due while
+    // they were held. Every event catches up on its own, so no handler of
+    // the program calls this; a test that calls a handler directly calls it
+    // first.
+    void catchUp() { paced_->catchUp(); }
+    PacedTimers& pacedTimers() { return *paced_; }
+    const PacedTimers& pacedTimers() const { return *paced_; }
 
     // Ends the run on a window manager's close even while a question is open.
     ModalCloseWatch& closeWatch() { return closeWatch_; }
@@ -134,9 +139,11 @@ private:
     bool skyKey(int key, Qt::KeyboardModifiers shift, bool held);
     void followNext(bool forward);
     bool stopFollowing();
+    void showTickChanges();
     sim::SkyFrame skyFrame() const;
     sim::SkyView skyView() const;
     QRect markerArea() const;
+    void moveMarker(QRect markedBefore);
 
     sim::BodyTable table_;
     sim::LaunchGesture gesture_;
@@ -151,5 +158,5 @@ private:
     std::optional<Form2> panel_;
     ModalCloseWatch closeWatch_{*this};
     // Made last, with the panel's refresh timer; it goes first.
-    std::optional<SleepWhileUnseen> sleep_;
+    std::optional<PacedTimers> paced_;
 };

@@ -42,13 +42,21 @@ KeyboardLaunch::Step KeyboardLaunch::keyDown(int key, Qt::KeyboardModifiers modi
     if (autoRepeat)
         return Step::Held;
     if (escape) {
+        point_ = onClientArea(bandEnd());
         gesture_.cancel(canvas);
         return Step::Cancelled;
     }
     return pressOrRelease(table, canvas);
 }
 
-// A press comes with the mouse at its point, so the band starts there.
+QPointF KeyboardLaunch::point() const
+{
+    return gesture_.setting ? bandEnd() : point_;
+}
+
+// A press comes with the mouse at its point, so the band starts there. A
+// release lets go wherever the band ends, which the mouse may have moved
+// since the keys did; the point rests there afterwards.
 KeyboardLaunch::Step KeyboardLaunch::pressOrRelease(sim::BodyTable& table, sim::Canvas& canvas)
 {
     if (!gesture_.setting) {
@@ -56,13 +64,15 @@ KeyboardLaunch::Step KeyboardLaunch::pressOrRelease(sim::BodyTable& table, sim::
         gesture_.press(point_.x(), point_.y(), canvas);
         return Step::Pressed;
     }
-    return gesture_.release(table, point_.x(), point_.y(), canvas) != 0 ? Step::Launched
-                                                                        : Step::NoRoom;
+    const QPointF end = bandEnd();
+    point_ = onClientArea(end);
+    launched_ = gesture_.release(table, end.x(), end.y(), canvas);
+    return launched_ != 0 ? Step::Launched : Step::NoRoom;
 }
 
 KeyboardLaunch::Step KeyboardLaunch::moveBy(QPointF step)
 {
-    point_ = onClientArea(point_ + step);
+    point_ = onClientArea(point() + step);
     if (!gesture_.setting)
         return Step::PointMoved;
     gesture_.move(point_.x(), point_.y());
@@ -71,8 +81,9 @@ KeyboardLaunch::Step KeyboardLaunch::moveBy(QPointF step)
 
 sim::Velocity KeyboardLaunch::aim() const
 {
-    return {(point_.x() - gesture_.setx) / sim::LaunchGesture::kLaunchScale,
-            (point_.y() - gesture_.sety) / sim::LaunchGesture::kLaunchScale};
+    const QPointF end = point();
+    return {(end.x() - gesture_.setx) / sim::LaunchGesture::kLaunchScale,
+            (end.y() - gesture_.sety) / sim::LaunchGesture::kLaunchScale};
 }
 
 // The last pixel of the client area is the farthest the point goes; a

@@ -43,7 +43,9 @@ public:
     void show(std::optional<QPointF> mouse);
     void hide() { shown_ = false; }
     bool shown() const { return shown_; }
-    QPointF point() const { return point_; }
+    // The band's far end while a launch is held, else where the keys left
+    // the point.
+    QPointF point() const;
     sim::Extent client() const { return client_; }
     QPointF centre() const { return centre_; }
 
@@ -52,15 +54,20 @@ public:
 
     // The velocity that a release at the point would give the launch held.
     sim::Velocity aim() const;
+    // The slot that the last release from the keys launched into; 0 for
+    // none.
+    int launchedSlot() const { return launched_; }
 
 private:
     Step pressOrRelease(sim::BodyTable& table, sim::Canvas& canvas);
     Step moveBy(QPointF step);
     QPointF onClientArea(QPointF p) const;
+    QPointF bandEnd() const { return {gesture_.msx, gesture_.msy}; }
 
     sim::LaunchGesture& gesture_;
     sim::Extent client_;
     QPointF centre_;
-    QPointF point_;
+    QPointF point_;  // where the keys left the point, shown while no launch is held
     bool shown_ = false;
+    int launched_ = 0;
 };

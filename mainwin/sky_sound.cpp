@@ -69,38 +69,32 @@ void SkySound::end()
 
 void SkySound::merged(sim::Mass survivor)
 {
-    ++merges_;
+    ++totals_.merges;
     tickHeaviest_ = std::max(tickHeaviest_, survivor);
 }
 
 void SkySound::left(double x)
 {
-    ++exits_;
-    exitX_ = x;
+    ++totals_.exits;
+    totals_.exitX = x;
 }
 
 void SkySound::publish(const sim::BodyTable& table, double G, sim::Extent window, int followed,
                        std::uint64_t told)
 {
-    ++ticks_;
+    ++totals_.tick;
     if (tickHeaviest_ > 0)
-        mergedMass_ = std::exchange(tickHeaviest_, 0);
+        totals_.mergedMass = std::exchange(tickHeaviest_, 0);
     if (listening_())
-        announcements_ += told - toldBefore_;
+        totals_.announcements += told - toldBefore_;
     toldBefore_ = told;
     if (!player_)
         return;
     sound::SkySnapshot& sky = mailbox_.draft();
-    sky.tick = ticks_;
+    sky = totals_;
     sky.table = table;
     sky.G = G;
     sky.window = window;
     sky.followed = followed;
-    sky.launches = launches_;
-    sky.merges = merges_;
-    sky.mergedMass = mergedMass_;
-    sky.exits = exits_;
-    sky.exitX = exitX_;
-    sky.announcements = announcements_;
     mailbox_.publish();
 }

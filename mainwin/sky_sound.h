@@ -10,6 +10,7 @@
 #include "audio/sound_player.h"
 #include "sim/body_table.h"
 #include "sim/extent.h"
+#include "sound/sky_snapshot.h"
 
 // The sky's sound as the main window switches it: off until asked, then a
 // player of its own thread fed, after every tick, with a snapshot of the
@@ -43,7 +44,7 @@ public:
     // A player exists: connecting or playing.
     bool isOn() const { return player_ != nullptr; }
 
-    void launched() { ++launches_; }
+    void launched() { ++totals_.launches; }
     void merged(sim::Mass survivor);
     void left(double x);
 
@@ -62,14 +63,9 @@ private:
     std::function<void(bool)> heard_;
     std::function<bool()> listening_;
     audio::SkyMailbox mailbox_;
-    std::uint64_t ticks_ = 0;
-    std::uint64_t launches_ = 0;
-    std::uint64_t merges_ = 0;
-    sim::Mass mergedMass_ = 0;
+    // The running totals the player is handed with each tick's table.
+    sound::SkySnapshot totals_;
     sim::Mass tickHeaviest_ = 0;
-    std::uint64_t exits_ = 0;
-    double exitX_ = 0;
-    std::uint64_t announcements_ = 0;
     std::uint64_t toldBefore_ = 0;
     // Which player a report comes from: each start makes a new one.
     std::uint64_t generation_ = 0;

@@ -5,7 +5,7 @@
 
 #include "a11y/outcome_notice.h"
 
-SkyVoice::SkyVoice(QWidget* window, const sim::SkyFrame& frame, PacedNotice::Clock clock)
+SkyVoice::SkyVoice(QWidget* window, const sim::SkyFrame& frame, UiClock clock)
     : frame_(frame), news_(window, std::move(clock)), answers_(new OutcomeNotice(window))
 {
 }

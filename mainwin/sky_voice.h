@@ -17,7 +17,7 @@ class QWidget;
 // once, through a notice of its own, so that neither cuts into the other.
 class SkyVoice {
 public:
-    SkyVoice(QWidget* window, const sim::SkyFrame& frame, PacedNotice::Clock clock = {});
+    SkyVoice(QWidget* window, const sim::SkyFrame& frame, UiClock clock = {});
 
     void launched(sim::Velocity v);
     void merged(const sim::BodyTable& table, int survivor);

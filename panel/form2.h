@@ -76,29 +76,31 @@ public:
     void dismiss();
 
     // The panel's controls, made once by the panel and never replaced; tests
-    // drive them through this as a user would.
+    // drive them through this as a user would. They are named by kind and
+    // number, as the handlers are after them; beside each, its caption or
+    // what it is for.
     struct Controls {
-        PictureBox* Picture1;
-        MassList* List1;
-        QLabel* Label3;
-        QLabel* itix;
-        QLabel* itiy;
-        QLabel* Label6;
-        QLabel* sokx;
-        QLabel* soky;
-        QPushButton* Command6;
-        QPushButton* Command2;
-        QPushButton* Command3;
-        VelocityDial* Picture2;
-        QPushButton* Command5;
-        QCheckBox* Check1;
-        QLabel* Label2;
-        QLineEdit* Text1;
-        QLabel* Label1;
-        QPushButton* Command1;
-        std::array<QPushButton*, 3> Command4;
-        QLabel* Label4;
-        OutcomeNotice* notice;  // where outcomes are told to screen readers
+        PictureBox* Picture1;                  // the minimap, the selected body green
+        MassList* List1;                       // the mass list, row k - 1 for slot k
+        QLabel* Label3;                        // "位置", over the selected body's position:
+        QLabel* itix;                          // its x
+        QLabel* itiy;                          // its y
+        QLabel* Label6;                        // "速度", over the selected body's velocity:
+        QLabel* sokx;                          // its x
+        QLabel* soky;                          // its y
+        QPushButton* Command6;                 // "ソート", the slots sorted by mass
+        QPushButton* Command2;                 // "重くする", one unit heavier
+        QPushButton* Command3;                 // "軽くする", one lighter; deletes at mass 1
+        VelocityDial* Picture2;                // the velocity dial
+        QPushButton* Command5;                 // "円軌道補正", onto a circular orbit
+        QCheckBox* Check1;                     // "重心を画面中央に", recentring on or off
+        QLabel* Label2;                        // "重心更新", before the interval box
+        QLineEdit* Text1;                      // the recentring interval in milliseconds
+        QLabel* Label1;                        // "msec毎", after it
+        QPushButton* Command1;                 // "閉じる", the interval taken, panel hidden
+        std::array<QPushButton*, 3> Command4;  // "1", "10", "100": the dial's range
+        QLabel* Label4;                        // "RANGE", after them
+        OutcomeNotice* notice;                 // where outcomes are told to screen readers
     };
     const Controls& controls() const;
 

@@ -29,4 +29,11 @@ struct BodyTable {
     int firstEmptySlot() const;
 };
 
+// How many slots hold a body.
+int bodyCount(const BodyTable& table);
+
+// The slot of the heaviest body from slot first on, the lowest one among
+// equals; 0 for none.
+int heaviestSlot(const BodyTable& table, int first = kFirstSlot);
+
 }  // namespace sim

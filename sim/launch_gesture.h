@@ -17,8 +17,8 @@ struct LaunchGesture {
     bool setting = false;  // launch mode
     double setx = 0;       // drag start
     double sety = 0;
-    double msx = 0;  // last mouse position over the window
-    double msy = 0;
+    double msx = 0;   // the band's far end: the last mouse position over the
+    double msy = 0;   // window, or where the keys last moved it
     double omsx = 0;  // mouse end of the band as last drawn
     double omsy = 0;
 

@@ -15,22 +15,14 @@ void swapSlots(BodyTable& t, int a, int b)
     std::swap(t.vy[a], t.vy[b]);
 }
 
-int heaviestFrom(const BodyTable& t, int first)
-{
-    int best = first;
-    for (int j = first; j <= kLastSlot; ++j) {
-        if (t.m[j] > t.m[best])
-            best = j;
-    }
-    return best;
-}
-
 }  // namespace
 
 void sortByMass(BodyTable& t)
 {
-    for (int i = kFirstSlot; i <= kLastSlot; ++i)
-        swapSlots(t, i, heaviestFrom(t, i));
+    for (int i = kFirstSlot; i <= kLastSlot; ++i) {
+        if (int heaviest = heaviestSlot(t, i))
+            swapSlots(t, i, heaviest);
+    }
 }
 
 }  // namespace sim

@@ -41,7 +41,8 @@ std::string direction(double twips, double twipsPerPixel, const char* less, cons
 
 std::string placeWords(Place place, const SkyFrame& frame)
 {
-    if (!std::isfinite(place.x) || !std::isfinite(place.y))
+    if (!std::isfinite(place.x) || !std::isfinite(place.y) ||
+        !(frame.twipsPerPixel > 0 && std::isfinite(frame.twipsPerPixel)))
         return "位置不明";
     std::string across =
         direction(place.x - frame.window.width / 2, frame.twipsPerPixel, "左", "右");
@@ -56,26 +57,6 @@ std::string placeWords(Place place, const SkyFrame& frame)
 std::string velocityWords(Velocity v)
 {
     return "速度 x " + decimal(v.vx) + " y " + decimal(v.vy);
-}
-
-int bodyCount(const BodyTable& t)
-{
-    int count = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        if (t.m[k] > 0)
-            ++count;
-    }
-    return count;
-}
-
-int heaviestSlot(const BodyTable& t)
-{
-    int heaviest = 0;
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        if (t.m[k] > 0 && (heaviest == 0 || t.m[k] > t.m[heaviest]))
-            heaviest = k;
-    }
-    return heaviest;
 }
 
 std::string skyWords(const BodyTable& t, const SkyFrame& frame, const SkyView& view)

@@ -16,10 +16,11 @@ struct Place {
 };
 
 // How the sky is looked at: places are told from the window centre (half
-// the outer width and height), in whole pixels of the given size.
+// the outer width and height), in whole pixels of the given size, a
+// screen's 15 twips unless told otherwise.
 struct SkyFrame {
     Extent window;
-    double twipsPerPixel = 0;
+    double twipsPerPixel = 15;
 };
 
 // What a screen reader is told of the sky, beside the table: the launch
@@ -35,7 +36,8 @@ struct SkyView {
 
 // Where a place lies from the window centre: "中央から右 12 上 3 ピクセル",
 // each direction left out where it rounds to no pixel, and "中央" where
-// both do.
+// both do; "位置不明" for a place, or a pixel size, that is no number or a
+// pixel of no size.
 std::string placeWords(Place place, const SkyFrame& frame);
 
 // "速度 x 1.5 y -0.25": at most two decimals, which every launch from the
@@ -46,9 +48,5 @@ std::string velocityWords(Velocity v);
 // equals: "天体 2 個。最も重い天体は質量 100、中央。", then the launch point
 // and the aim where the view has them.
 std::string skyWords(const BodyTable& table, const SkyFrame& frame, const SkyView& view);
-
-int bodyCount(const BodyTable& table);
-// The slot of the heaviest body, the lowest one among equals; 0 for none.
-int heaviestSlot(const BodyTable& table);
 
 }  // namespace sim

@@ -50,9 +50,14 @@ std::optional<QMargins> FrameExtents::margins() const
         xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
-    // Left, right, top, bottom, in the order the property has them.
     const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    const qreal ratio = window_.devicePixelRatioF();
+    return marginsOf({e[0], e[1], e[2], e[3]}, window_.devicePixelRatioF());
+}
+
+// Left, right, top, bottom is the property's order; QMargins takes the top
+// second.
+QMargins FrameExtents::marginsOf(const std::array<std::uint32_t, 4>& e, qreal ratio)
+{
     return QMargins(logical(e[0], ratio), logical(e[2], ratio), logical(e[1], ratio),
                     logical(e[3], ratio));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,10 @@ public:
     // In the window's logical pixels, rounded up; nothing while the window
     // manager tells none.
     std::optional<QMargins> margins() const;
+
+    // The property's four values, left, right, top and bottom in device
+    // pixels, as margins in logical pixels, rounded up.
+    static QMargins marginsOf(const std::array<std::uint32_t, 4>& extents, qreal ratio);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
 

@@ -1,6 +1,5 @@
 #include "winsys/frame_pacer.h"
 
-#include <chrono>
 #include <cmath>
 
 #include <QEvent>
@@ -16,13 +15,8 @@ constexpr double kFastestRefreshHz = 1000;
 
 }  // namespace
 
-FramePacer::FramePacer(QWidget& target, Clock clock) : target_(target), clock_(std::move(clock)) {}
-
-qint64 FramePacer::steadyNs()
+FramePacer::FramePacer(QWidget& target, UiClock clock) : target_(target), clock_(std::move(clock))
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 void FramePacer::offer(QRect changed)
@@ -48,16 +42,15 @@ bool FramePacer::frameHasPassed() const
 {
     if (!clock_ || !handedOver_)
         return true;
-    return clock_() - lastHandOverNs_ >= frameNs();
+    return clock_() - lastHandOver_ >= framePeriod(target_.screen());
 }
 
-qint64 FramePacer::frameNs() const
+std::chrono::nanoseconds FramePacer::framePeriod(const QScreen* screen)
 {
-    QScreen* screen = target_.screen();
     double hz = screen ? screen->refreshRate() : 0;
     if (!std::isfinite(hz) || hz < kSlowestRefreshHz || hz > kFastestRefreshHz)
-        return 0;
-    return static_cast<qint64>(1e9 / hz);
+        return {};
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / hz));
 }
 
 QWindow* FramePacer::window() const
@@ -98,7 +91,7 @@ void FramePacer::handOver()
     pending_ = QRect();
     ++handOvers_;
     if (clock_) {
-        lastHandOverNs_ = clock_();
+        lastHandOver_ = clock_();
         handedOver_ = true;
     }
 }

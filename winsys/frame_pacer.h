@@ -1,11 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 
+#include "winsys/ui_clock.h"
+
+class QScreen;
 class QWidget;
 class QWindow;
 
@@ -20,18 +24,17 @@ class QWindow;
 // backing store, so the first frame shown is exact.
 class FramePacer : public QObject {
 public:
-    // Monotonic nanoseconds. Without a clock every offer is handed over.
-    using Clock = std::function<qint64()>;
-
-    FramePacer(QWidget& target, Clock clock);
+    // Without a clock every offer is handed over.
+    FramePacer(QWidget& target, UiClock clock);
 
     void offer(QRect changed);
 
     // Times the changes went to the window system as a repaint request.
     int handOvers() const { return handOvers_; }
 
-    // The steady clock for live windows.
-    static qint64 steadyNs();
+    // The screen's frame; zero where it reports a rate not to be believed,
+    // which turns the pacing off.
+    static std::chrono::nanoseconds framePeriod(const QScreen* screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,15 +44,14 @@ protected:
 
 private:
     bool frameHasPassed() const;
-    qint64 frameNs() const;
     QWindow* window() const;
     void watchExposure();
     void handOver();
 
     QWidget& target_;
-    Clock clock_;
+    UiClock clock_;
     QRect pending_;
-    qint64 lastHandOverNs_ = 0;
+    UiTime lastHandOver_;
     bool handedOver_ = false;
     QPointer<QWindow> watched_;  // empty again once that window is gone
     int handOvers_ = 0;

@@ -1,10 +1,12 @@
 #include "winsys/twip_image_widget.h"
 
+#include <utility>
+
 #include <QPaintEvent>
 #include <QPainter>
 
 TwipImageWidget::TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
-                                 QColor clearColour, HandOver handOver, FramePacer::Clock clock)
+                                 QColor clearColour, HandOver handOver, UiClock clock)
     : QFrame(parent, flags),
       surface_(imagePixels, clearColour),
       pacer_(*this, std::move(clock)),
@@ -48,7 +50,8 @@ void TwipImageWidget::markDrawn()
 void TwipImageWidget::showChanges()
 {
     showPosted_ = false;
-    pacer_.offer(surface_.takeChanged().translated(contentsRect().topLeft()));
+    QRect drawn = surface_.takeChanged().translated(contentsRect().topLeft());
+    pacer_.offer(drawn | std::exchange(overlayChanged_, {}));
 }
 
 void TwipImageWidget::paintEvent(QPaintEvent* event)

@@ -27,7 +27,7 @@ public:
 
     // With a clock the hand-overs are paced to the screen's frames.
     TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels, QColor clearColour,
-                    HandOver handOver, FramePacer::Clock clock = {});
+                    HandOver handOver, UiClock clock = {});
 
     void point(double x, double y, sim::Rgb colour) override;
     void line(double x1, double y1, double x2, double y2, sim::Rgb colour) override;
@@ -38,6 +38,9 @@ public:
 protected:
     // Hands what was drawn since the last hand-over to the frame pacer.
     void showChanges();
+    // An area (widget coordinates) where paintOver() now draws otherwise; it
+    // goes to the screen with the next hand-over, in the same rectangle.
+    void overlayChanged(QRect area) { overlayChanged_ |= area; }
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -54,4 +57,5 @@ private:
     FramePacer pacer_;
     HandOver handOver_;
     bool showPosted_ = false;
+    QRect overlayChanged_;
 };

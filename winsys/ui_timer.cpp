@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-constexpr qint64 kNsPerMs = 1'000'000;
-
-}  // namespace
+using std::chrono::milliseconds;
 
 UiTimer::UiTimer(int intervalMs, Qt::TimerType type, TimerMode mode,
                  std::function<void()> onTimeout)
@@ -35,7 +31,7 @@ void UiTimer::setEnabled(bool enabled)
     if (halted_)
         return;
     if (isHeld()) {
-        dueNs_ = enabled ? std::optional(heldClock_() + intervalNs()) : std::nullopt;
+        due_ = enabled ? std::optional(heldClock_() + period()) : std::nullopt;
         return;
     }
     if (mode_ == TimerMode::Manual)
@@ -61,25 +57,25 @@ void UiTimer::setInterval(int intervalMs)
     intervalMs_ = intervalMs;
     finishingHeldCountdown_ = false;
     timer_.setInterval(intervalMs);
-    if (isHeld() && dueNs_)
-        dueNs_ = heldClock_() + intervalNs();
+    if (isHeld() && due_)
+        due_ = heldClock_() + period();
 }
 
 void UiTimer::halt()
 {
     halted_ = true;
     timer_.stop();
-    dueNs_.reset();
+    due_.reset();
 }
 
-void UiTimer::hold(Clock clock)
+void UiTimer::hold(UiClock clock)
 {
     if (isHeld() || !clock)
         return;
     heldClock_ = std::move(clock);
     if (enabled_ && !halted_) {
-        qint64 leftMs = timer_.isActive() ? std::max(0, timer_.remainingTime()) : intervalMs_;
-        dueNs_ = heldClock_() + leftMs * kNsPerMs;
+        int leftMs = timer_.isActive() ? std::max(0, timer_.remainingTime()) : intervalMs_;
+        due_ = heldClock_() + milliseconds(leftMs);
     }
     timer_.stop();
 }
@@ -88,35 +84,37 @@ void UiTimer::release()
 {
     if (!isHeld())
         return;
-    qint64 now = heldClock_();
+    UiTime now = heldClock_();
     heldClock_ = {};
-    std::optional<qint64> due = std::exchange(dueNs_, std::nullopt);
+    std::optional<UiTime> due = std::exchange(due_, std::nullopt);
     if (!due || halted_ || mode_ == TimerMode::Manual)
         return;
     // Rounded up: a timeout never comes before its time.
-    qint64 leftMs = std::clamp<qint64>((*due - now + kNsPerMs - 1) / kNsPerMs, 0, intervalMs_);
-    timer_.start(static_cast<int>(leftMs));
+    auto leftMs = std::chrono::ceil<milliseconds>(*due - now).count();
+    timer_.start(static_cast<int>(std::clamp<decltype(leftMs)>(leftMs, 0, intervalMs_)));
     finishingHeldCountdown_ = true;
 }
 
 void UiTimer::fireDue()
 {
-    if (!isHeld() || !dueNs_)
+    if (!isHeld() || !due_)
         return;
-    *dueNs_ += intervalNs();
+    *due_ += period();
     ++heldTimeouts_;
     onTimeout_();
 }
 
-void UiTimer::skipMissed(qint64 notBeforeNs)
+// Rounded up: the first timeout kept is the first due at `notBefore` or after.
+void UiTimer::skipMissed(UiTime notBefore)
 {
-    if (!dueNs_ || *dueNs_ >= notBeforeNs)
+    if (!due_ || *due_ >= notBefore)
         return;
-    qint64 missed = (notBeforeNs - *dueNs_ + intervalNs() - 1) / intervalNs();
-    *dueNs_ += missed * intervalNs();
+    auto behind = std::chrono::duration_cast<std::chrono::nanoseconds>(notBefore - *due_);
+    auto missed = (behind.count() + period().count() - 1) / period().count();
+    *due_ += missed * period();
 }
 
-qint64 UiTimer::intervalNs() const
+std::chrono::nanoseconds UiTimer::period() const
 {
-    return intervalMs_ * kNsPerMs;
+    return milliseconds(intervalMs_);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <optional>
 
 #include <QTimer>
+
+#include "winsys/ui_clock.h"
 
 // Manual timers keep their interval and enabled flag but never fire; tests
 // use them and call the handlers themselves.
@@ -21,9 +24,6 @@ enum class TimerMode { Live, Manual };
 class UiTimer {
 public:
     static constexpr int kLongestInterval = std::numeric_limits<int>::max();
-
-    // Monotonic nanoseconds.
-    using Clock = std::function<qint64()>;
 
     UiTimer(int intervalMs, Qt::TimerType type, TimerMode mode, std::function<void()> onTimeout);
 
@@ -46,27 +46,27 @@ public:
 
     // Hands the countdown over to `clock`. A manual timer, which has no
     // countdown of its own, starts one afresh: due an interval from now.
-    void hold(Clock clock);
+    void hold(UiClock clock);
     // Gives what is left of the countdown back to the Qt timer.
     void release();
     bool isHeld() const { return static_cast<bool>(heldClock_); }
 
     // While held: when the next timeout is due; none while switched off.
-    std::optional<qint64> dueNs() const { return dueNs_; }
+    std::optional<UiTime> due() const { return due_; }
     // While held: runs the timeout that was due; the next is due an interval
     // after it, as a periodic timer's is.
     void fireDue();
-    // While held: drops the timeouts due before `notBeforeNs`, as a live
+    // While held: drops the timeouts due before `notBefore`, as a live
     // timer that ran late drops the ones it missed; the countdown keeps its
     // phase.
-    void skipMissed(qint64 notBeforeNs);
+    void skipMissed(UiTime notBefore);
     // Timeouts run by fireDue since the timer was made.
     long heldTimeouts() const { return heldTimeouts_; }
 
 private:
     void onQtTimeout();
     void startCountdown();
-    qint64 intervalNs() const;
+    std::chrono::nanoseconds period() const;
 
     QTimer timer_;
     std::function<void()> onTimeout_;
@@ -77,7 +77,7 @@ private:
     // The Qt timer runs out what was left of a held countdown; at its timeout
     // it goes back to the whole interval.
     bool finishingHeldCountdown_ = false;
-    Clock heldClock_;
-    std::optional<qint64> dueNs_;
+    UiClock heldClock_;
+    std::optional<UiTime> due_;
     long heldTimeouts_ = 0;
 };

@@ -153,6 +153,25 @@ def back_to_the_sky_steps():
     ]
 
 
+def sound_steps():
+    """From the main window, just shown, the pointer off the windows, a sound
+    server of the walk's own beside it: the sound turned on, the two bodies
+    of the start-up scene followed with Tab and back with Shift+Tab, each
+    told from the launch point (at the centre, where the sun is), following
+    stopped, the sound turned off again, and the sky's description saying
+    so."""
+    return [
+        Step("sound on", ["s"], [r"音 オン"]),
+        Step("follow the sun", ["Tab"], [r"スロット 1、質量 100、中央、.*発射点と同じ位置"]),
+        Step("follow the planet", ["Tab"],
+             [r"スロット 2、質量 1、中央から.*、速度 x .*、発射点から.* ピクセル"]),
+        Step("back to the sun", ["shift+Tab"], [r"スロット 1、質量 100"]),
+        Step("stop following", ["Escape"], [r"追跡をやめました"]),
+        Step("sound off", ["s"], [r"音 オフ"]),
+        Step("where am I", [], [r"音はオフ、S キーでオン"], ask=True),
+    ]
+
+
 def start_steps():
     return [Step("start", [], [r"Veltrisa"])]
 
@@ -278,6 +297,7 @@ def opened(steps):
 PARTS = {
     "sky": lambda: start_steps() + sky_steps(),
     "sky_exit": lambda: start_steps() + sky_exit_steps(),
+    "sound": lambda: start_steps() + sound_steps(),
     "back_to_the_sky": lambda: opened(back_to_the_sky_steps()),
     "dial": lambda: opened(dial_steps() + range_steps()),
     "masses": lambda: opened(mass_steps()),
@@ -286,6 +306,10 @@ PARTS = {
     "escape": lambda: opened(check_box_steps() + escape_steps()),
     "reopening": lambda: opened(reopening_steps()),
 }
+
+
+def plays_sound(steps):
+    return any("s" in step.keys for step in steps)
 
 
 def run(cmd, **kw):
@@ -341,6 +365,44 @@ class SessionBus:
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True,
             preexec_fn=ends_with_the_walk)
         self.address = self.proc.stdout.readline().strip()
+
+    def stop(self):
+        stop(self.proc)
+
+
+class SoundServer:
+    """A PulseAudio server of the walk's own with a silent sink, so that the
+    program's sound has somewhere to go, as on a desktop. Only the modules
+    the walk needs, its files all in a folder of its own, no bus, no
+    real-time scheduling; clients never start a server of their own."""
+
+    def __init__(self, workdir):
+        folder = os.path.join(workdir, "pulse")
+        os.mkdir(folder, 0o700)
+        socket = os.path.join(folder, "native")
+        settings = os.path.join(folder, "client.conf")
+        with open(settings, "w") as f:
+            f.write("autospawn = no\n")
+        self.env = {"PULSE_SERVER": "unix:" + socket, "PULSE_CLIENTCONFIG": settings}
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "PULSE_SERVER")}
+        env.update(HOME=os.path.join(folder, "home"), XDG_RUNTIME_DIR=folder,
+                   XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                   PULSE_RUNTIME_PATH=os.path.join(folder, "runtime"),
+                   PULSE_STATE_PATH=os.path.join(folder, "state"),
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(folder, "no-bus"))
+        self.proc = subprocess.Popen(
+            ["pulseaudio", "-n", "-L", "module-native-protocol-unix auth-anonymous=1 socket=" +
+             socket, "-L", "module-null-sink sink_name=walk", "--system=no", "--daemonize=no",
+             "--use-pid-file=no", "--exit-idle-time=-1", "--disallow-exit", "--enable-memfd=no",
+             "--realtime=no", "--high-priority=no", "--log-target=stderr", "--log-level=error"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=ends_with_the_walk)
+        client = dict(os.environ, **self.env)
+        if not poll(lambda: subprocess.run(["pactl", "info"], env=client,
+                                           capture_output=True).returncode == 0, 20):
+            self.stop()
+            raise RuntimeError("the sound server did not answer")
 
     def stop(self):
         stop(self.proc)
@@ -617,10 +679,14 @@ def walk(args, steps):
                       DBUS_SESSION_BUS_ADDRESS=bus.address)
     hearer = None
     program = None
+    sound = None
     failures = []
     try:
         hearer = OrcaHearer(args.orca_settings, workdir) if args.hearer == "orca" else AtspiHearer()
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if plays_sound(steps):
+            sound = SoundServer(workdir)
+            env.update(sound.env)
         program = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_walk)
         window = window_of(xvfb.display, program.pid, WINDOW_TITLES["main"])
@@ -665,6 +731,8 @@ def walk(args, steps):
     finally:
         if program:
             stop(program)
+        if sound:
+            sound.stop()
         if hearer:
             hearer.stop(args.orca_log)
         bus.stop()

@@ -92,7 +92,8 @@ expect_listed screenshots xvfb xdotool
 expect_listed package dpkg-dev file
 expect_not_listed package lintian xvfb
 expect_listed package-check dpkg-dev lintian
-expect_listed screen-reader-check orca at-spi2-core python3-pyatspi xvfb xdotool x11-xserver-utils
+expect_listed screen-reader-check orca at-spi2-core python3-pyatspi xvfb xdotool x11-xserver-utils \
+    pulseaudio pulseaudio-utils
 expect_not_listed test orca lintian debootstrap
 expect_listed in-debian debootstrap
 

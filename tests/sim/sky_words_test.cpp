@@ -42,6 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"NoNumber", std::nan(""), 0, "位置不明"}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
+TEST(PlaceWords, AreInPixelsOfFifteenTwipsUnlessTheFrameSaysOtherwise)
+{
+    const sim::SkyFrame unsized{{7695, 7785}};
+    EXPECT_EQ(sim::placeWords({kCx + 150, kCy}, unsized), "中央から右 10 ピクセル");
+    const sim::SkyFrame noPixel{{7695, 7785}, 0};
+    EXPECT_EQ(sim::placeWords({kCx + 150, kCy}, noPixel), "位置不明");
+}
+
 TEST(VelocityWords, AreAtMostTwoDecimalsWithNoMinusZero)
 {
     EXPECT_EQ(sim::velocityWords({-9.9, 0}), "速度 x -9.9 y 0");

@@ -49,6 +49,13 @@ TEST_P(ButtonCaption, FitsItsTextAreaAfterwards)
     const QRect room = textRoom(b);
     EXPECT_LE(metrics.height(), room.height());
     EXPECT_LE(metrics.horizontalAdvance(b.text()), room.width());
+    // No smaller than it has to be: a pixel larger would not fit.
+    QFont larger = b.font();
+    larger.setPixelSize(QFontInfo(b.font()).pixelSize() + 1);
+    const QFontMetrics largerMetrics(larger);
+    EXPECT_TRUE(largerMetrics.height() > room.height() ||
+                largerMetrics.horizontalAdvance(b.text()) > room.width())
+        << "shrunk to " << QFontInfo(b.font()).pixelSize() << " px";
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, ButtonCaption,
@@ -66,6 +73,19 @@ TEST(CaptionFit, AFittingCaptionKeepsItsFont)
     fitCaption(b);
 
     EXPECT_EQ(QFontInfo(b.font()).pixelSize(), 12);
+}
+
+// A line exactly as tall as the room fits: it is not cut.
+TEST(CaptionFit, ALineAsTallAsItsRoomKeepsItsFont)
+{
+    QLabel label(QStringLiteral("位置"));
+    const QFont font = ofPixelSize(12);
+    label.setFont(font);
+    label.setGeometry(0, 0, 200, QFontMetrics(font).height());
+
+    fitCaption(label);
+
+    EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 12);
 }
 
 TEST(CaptionFit, ALabelAndACheckBoxFitToo)

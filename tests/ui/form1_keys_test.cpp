@@ -20,10 +20,11 @@ constexpr double kCy = 3892.5;
 constexpr double kRight = 506 * 15;
 constexpr double kBottom = 487 * 15;
 
-// One thing the user does: a key (held down, it repeats), or a press or a
-// release of the left mouse button at a point in twips.
+// One thing the user does: a key (held down, it repeats), a move of the
+// mouse with no button down, or a press or a release of the left mouse
+// button at a point in twips.
 struct Act {
-    enum Kind { Key, Repeat, MousePress, MouseRelease } kind = Key;
+    enum Kind { Key, Repeat, MouseMove, MousePress, MouseRelease } kind = Key;
     int key = 0;
     Qt::KeyboardModifiers shift = Qt::NoModifier;
     double x = 0;
@@ -73,6 +74,9 @@ void perform(Form1& f, const Act& a)
     case Act::Key:
     case Act::Repeat:
         f.Form_KeyDown(a.key, a.shift, a.kind == Act::Repeat);
+        break;
+    case Act::MouseMove:
+        f.Form_MouseMove(Qt::NoButton, {}, a.x, a.y);
         break;
     case Act::MousePress:
         f.Form_MouseMove(Qt::LeftButton, {}, a.x, a.y);
@@ -146,12 +150,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {kSpace, {Act::MouseRelease, 0, {}, kCx, kCy}, kSpace},
                 Body{kCx, kCy, 0, 0},
                 true},
-        KeyCase{"AMousePressDuringAKeyLaunchMovesTheDragStart",
-                {kSpace, shifted(Qt::Key_Right), {Act::MousePress, 0, {}, 1500, 3000}, kSpace},
-                Body{1500, 3000, (kCx + 150 - 1500) / 100, (kCy - 3000) / 100}},
-        KeyCase{"AMouseLaunchCanBeReleasedFromTheKeys",
-                {{Act::MousePress, 0, {}, 1500, 3000}, kSpace},
-                Body{1500, 3000, (kCx - 1500) / 100, (kCy - 3000) / 100}},
+        KeyCase{"AMousePressDuringAKeyLaunchMovesTheDragStartAndTheArrowsGoOnFromIt",
+                {kSpace,
+                 shifted(Qt::Key_Right),
+                 {Act::MousePress, 0, {}, 1500, 3000},
+                 shifted(Qt::Key_Right),
+                 kSpace},
+                Body{1500, 3000, 1.5, 0}},
+        KeyCase{"AMouseLaunchCanBeReleasedFromTheKeysWhereTheBandEnds",
+                {{Act::MousePress, 0, {}, 1500, 3000}, {Act::MouseMove, 0, {}, 1800, 2700}, kSpace},
+                Body{1500, 3000, 3, -3}},
+        KeyCase{"TheMouseStretchesTheBandOfAKeyLaunchAndTheKeysReleaseItThere",
+                {kSpace, {Act::MouseMove, 0, {}, kCx + 100 * 15, kCy}, kSpace},
+                Body{kCx, kCy, 100 * 15 / 100.0, 0}},
+        KeyCase{"AfterTheMouseTheArrowsStretchTheBandFromWhereItEnds",
+                {kSpace,
+                 shifted(Qt::Key_Right),
+                 {Act::MouseMove, 0, {}, kCx, kCy + 3000},
+                 key(Qt::Key_Left),
+                 kSpace},
+                Body{kCx, kCy, -0.15, 30}},
         KeyCase{"OtherKeysAreNotLaunchKeys",
                 {key(Qt::Key_A), key(Qt::Key_Tab), key(Qt::Key_F10)},
                 std::nullopt}),
@@ -318,6 +336,23 @@ TEST_F(LaunchMarker, ShowsWhereTheLaunchWillStartOverTheImageNeverInIt)
 
     f.Form_LostFocus();
     EXPECT_FALSE(marked(seen(), centre + QPoint(10, 4)));
+}
+
+// 20 pixels right of the centre, where the mouse takes the band's end: the
+// keys would release there, so there the marker is and the words say so.
+TEST_F(LaunchMarker, AndTheAimFollowTheBandsEndWhereTheMouseTakesIt)
+{
+    f.Form_GotFocus();
+    f.Form_KeyDown(Qt::Key_Space, {});
+    f.Form_MouseMove(Qt::NoButton, {}, kCx + 300, kCy);
+    QImage shown = seen();
+    EXPECT_TRUE(marked(shown, centre + QPoint(24, 0)));
+    EXPECT_FALSE(marked(shown, centre + QPoint(4, 0))) << "the marker left the drag start";
+    EXPECT_TRUE(f.skyDescription().contains(QStringLiteral("構え中、速度 x 3 y 0。")))
+        << f.skyDescription().toStdString();
+
+    f.Form_KeyDown(Qt::Key_Down, {});
+    EXPECT_EQ(f.voice().answerNotice()->accessibleName(), "速度 x 3 y 0.15");
 }
 
 TEST_F(LaunchMarker, TheWindowTakesTheFocusWhenItIsActivated)

@@ -73,7 +73,7 @@ protected:
 
     ImageWindow w;
     qint64 nowNs = 0;
-    PacerWithExposure pacer{w, [this] { return nowNs; }};
+    PacerWithExposure pacer{w, [this] { return UiTime(std::chrono::nanoseconds(nowNs)); }};
     qint64 frameNs = 0;
 };
 
@@ -163,7 +163,7 @@ TEST(FramePacerHidden, ChangesBeforeTheWidgetShowsAreDroppedAndDelayNothingAfter
 {
     ImageWindow w;
     qint64 nowNs = 0;
-    FramePacer pacer(w, [&] { return nowNs; });
+    FramePacer pacer(w, [&] { return UiTime(std::chrono::nanoseconds(nowNs)); });
     pacer.offer(QRect(5, 5, 1, 1));
     EXPECT_EQ(pacer.handOvers(), 0);
     w.show();

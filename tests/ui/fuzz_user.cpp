@@ -351,6 +351,7 @@ void FuzzUser::move()
     double x = coordinate(main_.outerSize().width);
     double y = coordinate(main_.outerSize().height);
     main_.Form_MouseMove(chance(0.5) ? Qt::LeftButton : Qt::NoButton, {}, x, y);
+    gesture_.move(x, y);  // the band's end, where the keys release a launch
     std::ostringstream out;
     out << "move to " << x << ", " << y;
     check(out.str());

@@ -53,6 +53,8 @@ const Case kCases[] = {
       {20ms, {800, 600}, std::nullopt},
       {5s, {640, 480}, kOwn}}},
     {"AResizeLongAfterAnUnansweredAskIsANewOne", {{0ms, {700, 600}, kOwn}, {2s, {700, 600}, kOwn}}},
+    {"OnlyTheFirstResizeAfterAskingIsTheReply",
+     {{0ms, {700, 600}, kOwn}, {20ms, kOwn, std::nullopt}, {20ms, {800, 600}, kOwn}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResizeAnswers, ::testing::ValuesIn(kCases),

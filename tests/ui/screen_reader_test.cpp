@@ -378,6 +378,25 @@ TEST_F(ScreenReader, ARowWhoseMassChangesIsRenamedForTheScreenReader)
     EXPECT_EQ(of(panel.controls().List1)->child(2)->text(QAccessible::Name), "スロット 3、質量 7");
 }
 
+// The current row is the focused one only while the list has the focus, as
+// Qt's own rows are: elsewhere a screen reader would hear two focused things.
+TEST_F(ScreenReader, TheCurrentRowIsFocusedOnlyWhileTheListHasTheFocus)
+{
+    panel.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    MassList* list = panel.controls().List1;
+    list->setCurrentRow(1);
+    panel.controls().Command1->setFocus();
+    ASSERT_FALSE(list->hasFocus());
+    EXPECT_FALSE(of(list)->child(1)->state().focused);
+    EXPECT_EQ(of(list)->focusChild(), nullptr);
+
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_TRUE(of(list)->child(1)->state().focused);
+    EXPECT_FALSE(of(list)->child(0)->state().focused) << "only the current row";
+}
+
 // Qt tells only of the list taking the focus; the row that has it follows.
 TEST_F(ScreenReader, TheRowWithTheFocusIsToldAfterTheListTakesTheFocus)
 {

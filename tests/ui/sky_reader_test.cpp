@@ -4,15 +4,12 @@
 
 #include <QAccessible>
 #include <QTest>
-#include <QtGlobal>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAnnouncementEvent>
-#endif
 
 #include <gtest/gtest.h>
 
 #include "a11y/outcome_notice.h"
 #include "mainwin/form1.h"
+#include "tellings.h"
 
 namespace {
 
@@ -21,61 +18,6 @@ using namespace std::chrono_literals;
 // Where the heavy body starts: the window centre.
 constexpr double kCx = 3847.5;
 constexpr double kCy = 3892.5;
-
-// What one notice told while this lives: announcements from Qt 6.8 on,
-// taken before they reach the platform; before, the notice showing itself.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-class Tellings {
-public:
-    explicit Tellings(OutcomeNotice* notice)
-        : notice_(notice), previous_(QAccessible::installUpdateHandler(&record))
-    {
-        current_ = this;
-    }
-    ~Tellings()
-    {
-        QAccessible::installUpdateHandler(previous_);
-        current_ = nullptr;
-    }
-    Tellings(const Tellings&) = delete;
-    Tellings& operator=(const Tellings&) = delete;
-
-    const std::vector<std::string>& told() const { return told_; }
-
-private:
-    static void record(QAccessibleEvent* event)
-    {
-        if (event->object() == current_->notice_ && event->type() == QAccessible::Announcement)
-            current_->told_.push_back(
-                static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
-    }
-
-    static inline Tellings* current_ = nullptr;
-    OutcomeNotice* notice_;
-    QAccessible::UpdateHandler previous_;
-    std::vector<std::string> told_;
-};
-#else
-class Tellings : public QObject {
-public:
-    explicit Tellings(OutcomeNotice* notice) : notice_(notice) { notice->installEventFilter(this); }
-    ~Tellings() override { notice_->removeEventFilter(this); }
-
-    const std::vector<std::string>& told() const { return told_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            told_.push_back(notice_->accessibleName().toStdString());
-        return false;
-    }
-
-private:
-    OutcomeNotice* notice_;
-    std::vector<std::string> told_;
-};
-#endif
 
 // The main window with a clock of the test's own for its news.
 class SkyReader : public ::testing::Test {
@@ -109,7 +51,7 @@ protected:
         f.Form_MouseUp(Qt::LeftButton, {}, toX, toY);
     }
 
-    std::chrono::milliseconds now{100000};
+    UiTime now{std::chrono::milliseconds(100000)};
     Form1 f{TimerMode::Manual, [this] { return now; }};
     OutcomeNotice* news = f.voice().newsNotice();
 };

@@ -58,24 +58,31 @@ TEST(UiTimer, AHaltedTimerStaysStopped)
     EXPECT_FALSE(t.isRunning());
 }
 
-constexpr qint64 kMs = 1'000'000;
+using namespace std::chrono_literals;
+using std::chrono::microseconds;
 
 TEST(UiTimer, HeldItKeepsTheCountdownOnTheHoldersClockAndGivesTheRestBack)
 {
-    qint64 now = 0;
+    UiTime now;
     int fired = 0;
     UiTimer t(200, Qt::PreciseTimer, TimerMode::Live, [&] { ++fired; });
     t.setEnabled(true);
     t.hold([&] { return now; });
     EXPECT_FALSE(t.isRunning());
-    ASSERT_TRUE(t.dueNs());
-    EXPECT_GT(*t.dueNs(), 150 * kMs);
-    EXPECT_LE(*t.dueNs(), 200 * kMs);
+    ASSERT_TRUE(t.due());
+    EXPECT_GT(*t.due(), now + 150ms);
+    EXPECT_LE(*t.due(), now + 200ms);
 
-    now = *t.dueNs() - 30 * kMs;
+    // Half a millisecond past a whole one is a whole one more.
+    now = *t.due() - 29500us;
     t.release();
     EXPECT_TRUE(t.isRunning());
-    EXPECT_LE(t.qtTimer().remainingTime(), 30);
+    EXPECT_EQ(t.qtTimer().interval(), 30) << "rounded up, never early";
+    // Held again at once, the countdown goes on from what is left of it.
+    t.hold([&] { return now; });
+    ASSERT_TRUE(t.due());
+    EXPECT_LE(*t.due(), now + 30ms) << "held as a whole interval";
+    t.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 3000));
     EXPECT_EQ(t.qtTimer().interval(), 200) << "then the whole interval again";
     EXPECT_EQ(t.interval(), 200);
@@ -83,26 +90,53 @@ TEST(UiTimer, HeldItKeepsTheCountdownOnTheHoldersClockAndGivesTheRestBack)
 
 TEST(UiTimer, HeldASwitchOnOrANewIntervalStartsTheCountdownOnTheHoldersClock)
 {
-    qint64 now = 0;
+    UiTime now;
     int fired = 0;
     UiTimer t(100, Qt::PreciseTimer, TimerMode::Manual, [&] { ++fired; });
     t.hold([&] { return now; });
-    EXPECT_FALSE(t.dueNs()) << "switched off";
-    now = 50 * kMs;
+    EXPECT_FALSE(t.due()) << "switched off";
+    now = UiTime(50ms);
     t.setEnabled(true);
-    EXPECT_EQ(t.dueNs(), 150 * kMs);
-    now = 60 * kMs;
+    EXPECT_EQ(t.due(), UiTime(150ms));
+    now = UiTime(60ms);
     t.setInterval(40);
-    EXPECT_EQ(t.dueNs(), 100 * kMs);
+    EXPECT_EQ(t.due(), UiTime(100ms));
     t.fireDue();
     EXPECT_EQ(fired, 1);
-    EXPECT_EQ(t.dueNs(), 140 * kMs) << "an interval after the last was due";
+    EXPECT_EQ(t.due(), UiTime(140ms)) << "an interval after the last was due";
     t.setEnabled(false);
     t.fireDue();
     EXPECT_EQ(fired, 1);
     t.halt();
     t.setEnabled(true);
-    EXPECT_FALSE(t.dueNs()) << "halted for good";
+    EXPECT_FALSE(t.due()) << "halted for good";
+}
+
+// A 10 ms timer held at 0, due at 10 ms: what is kept after dropping what
+// came before a moment is the first timeout due at that moment or after.
+TEST(UiTimer, SkippingMissedTimeoutsKeepsTheFirstDueFromThatMomentOn)
+{
+    struct Case {
+        microseconds notBefore;
+        microseconds due;
+    };
+    const Case cases[] = {
+        {0us, 10ms},      // nothing missed
+        {10ms, 10ms},     // due at that very moment: kept
+        {25ms, 30ms},     // between two: the later
+        {25001us, 30ms},  // just past a whole number of intervals
+        {29999us, 30ms},  // just short of one
+        {10'000'005ms, 10'000'010ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notBefore.count());
+        UiTime now;
+        UiTimer t(10, Qt::PreciseTimer, TimerMode::Manual, [] {});
+        t.setEnabled(true);
+        t.hold([&] { return now; });
+        t.skipMissed(UiTime(c.notBefore));
+        EXPECT_EQ(t.due(), UiTime(c.due));
+    }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(MainWindowOnX, AfterAnUnmapAndAMapItShowsExactlyItsImage)
 // window that ticked all along.
 TEST_F(MainWindowOnX, AfterASleepUnmappedItShowsTheImageOfRealTimeTicking)
 {
-    qint64 now = 0;
+    UiTime now;
     Form1 f(TimerMode::Manual, {}, [&] { return now; });
     Form1 live(TimerMode::Manual);
     f.show();
@@ -116,8 +116,8 @@ TEST_F(MainWindowOnX, AfterASleepUnmappedItShowsTheImageOfRealTimeTicking)
     tick(live, 50);
 
     manager->unmap(f.winId());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.sleepWhileUnseen().isAsleep(); }, kWaitMs));
-    now += 405'000'000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.pacedTimers().isAsleep(); }, kWaitMs));
+    now += std::chrono::milliseconds(405);
 
     manager->map(f.winId());
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.windowHandle()->isExposed(); }, kWaitMs));

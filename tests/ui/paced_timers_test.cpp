@@ -1,4 +1,4 @@
-#include "winpolicy/sleep_while_unseen.h"
+#include "winpolicy/paced_timers.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,18 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_player.h"
 #include "golden_table.h"
 #include "mainwin/form1.h"
 #include "panel/form2.h"
 
 namespace {
 
-constexpr qint64 kMs = 1'000'000;
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
 
 // A clock the test moves by hand.
 struct FakeClock {
-    qint64 now = 1000 * kMs;
-    UiTimer::Clock clock()
+    UiTime now = UiTime(1000ms);
+    UiClock clock()
     {
         return [this] { return now; };
     }
@@ -71,13 +73,13 @@ TEST_F(HeldTimers, AsleepTheyRunInTheOrderTheyWereDueEachOnItsTurn)
     tick.setEnabled(true);
     recentring.setEnabled(true);
     refresh.setEnabled(true);
-    SleepWhileUnseen sleep({&tick, &recentring, &refresh}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&tick, &recentring, &refresh}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     EXPECT_FALSE(sleep.isAsleep());
     hideAndSettle(window);
     ASSERT_TRUE(sleep.isAsleep());
 
-    clock.now += 60 * kMs;
+    clock.now += milliseconds(60);
     sleep.catchUp();
 
     // Due at 10, 20, 25, 30, 30, 40, 50, 50, 60, 60 ms: of two due at once,
@@ -100,14 +102,14 @@ TEST_F(HeldTimers, ACountdownStartedByATimeoutStartsAtTheMomentThatTimeoutWasDue
                               recentring.setEnabled(true);
                       }};
     switching.setEnabled(true);
-    SleepWhileUnseen sleep({&switching, &recentring}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&switching, &recentring}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
 
-    clock.now += 59 * kMs;
+    clock.now += milliseconds(59);
     sleep.catchUp();
     EXPECT_TRUE(runs.empty()) << "switched on at 30, due at 60";
-    clock.now += 1 * kMs;
+    clock.now += milliseconds(1);
     sleep.catchUp();
     EXPECT_EQ(runs, std::vector<std::string>{"recentre"});
 }
@@ -116,7 +118,7 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
 {
     QWidget other;
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&tick}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     showAndSettle(other);
     hideAndSettle(window);
@@ -127,7 +129,7 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
     EXPECT_TRUE(tick.isHeld());
     EXPECT_TRUE(sleep.wakeTimer().isEnabled());
 
-    clock.now += 25 * kMs;
+    clock.now += milliseconds(25);
     showAndSettle(other);
     EXPECT_FALSE(sleep.isAsleep());
     EXPECT_FALSE(tick.isHeld());
@@ -138,16 +140,16 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
 TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
 {
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, clock.clock(), TimerMode::Manual);
+    PacedTimers sleep({&tick}, clock.clock(), TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
 
-    clock.now += 600'000 * kMs;
+    clock.now += milliseconds(600'000);
     sleep.catchUp();
     EXPECT_LE(tick.heldTimeouts(), 1001);
     EXPECT_GT(tick.heldTimeouts(), 900);
     long ran = tick.heldTimeouts();
-    clock.now += 10 * kMs;
+    clock.now += milliseconds(10);
     sleep.catchUp();
     EXPECT_EQ(tick.heldTimeouts(), ran + 1) << "the schedule goes on from there";
 }
@@ -155,34 +157,154 @@ TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
 TEST_F(HeldTimers, WithoutAClockNothingEverSleeps)
 {
     tick.setEnabled(true);
-    SleepWhileUnseen sleep({&tick}, {}, TimerMode::Manual);
+    PacedTimers sleep({&tick}, {}, TimerMode::Manual);
     showAndSettle(window);
     hideAndSettle(window);
     EXPECT_FALSE(sleep.isAsleep());
     EXPECT_FALSE(tick.isHeld());
 }
 
+constexpr std::chrono::nanoseconds kFrame60Hz{16'666'667};
+
+PacedTimers::FramePeriod frameOf(std::chrono::nanoseconds frame)
+{
+    return [frame] { return frame; };
+}
+
+// Shown on a 60 Hz screen: one wake-up a frame or less, each tick run at
+// most a frame after it was due, 100 ticks a second all the same.
+TEST_F(HeldTimers, ShownTheyWakeAtMostOnceAFrameAndNoTickRunsAFrameLate)
+{
+    std::vector<UiTime> tickRuns;
+    UiTimer ticking{10, Qt::PreciseTimer, TimerMode::Manual,
+                    [&] { tickRuns.push_back(clock.now); }};
+    ticking.setEnabled(true);
+    int handOvers = 0;
+    PacedTimers paced({&ticking}, clock.clock(), TimerMode::Manual, frameOf(kFrame60Hz),
+                      [&] { ++handOvers; });
+    UiTime shownAt = clock.now;
+    showAndSettle(window);
+    ASSERT_EQ(paced.pace(), PacedTimers::Pace::ByFrame);
+    EXPECT_TRUE(ticking.isHeld());
+    EXPECT_FALSE(paced.wakeTimer().isEnabled()) << "the unseen wake-up";
+
+    std::vector<UiTime> wakes;
+    std::vector<std::size_t> ticksAtWake;
+    for (int ms = 1; ms <= 1000; ++ms) {
+        clock.now = shownAt + milliseconds(ms);
+        ASSERT_TRUE(paced.nextFrameWake());
+        if (*paced.nextFrameWake() > clock.now)
+            continue;
+        std::size_t before = tickRuns.size();
+        paced.wakeForFrame();
+        wakes.push_back(clock.now);
+        ticksAtWake.push_back(tickRuns.size() - before);
+    }
+    for (std::size_t k = 1; k < wakes.size(); ++k)
+        EXPECT_GE(wakes[k] - wakes[k - 1], kFrame60Hz) << "wake-up " << k;
+    for (std::size_t k = 0; k < tickRuns.size(); ++k)
+        EXPECT_LE(tickRuns[k] - (shownAt + milliseconds(10 * (k + 1))), kFrame60Hz) << k;
+    EXPECT_EQ(tickRuns.size(), 100u);
+    EXPECT_LE(wakes.size(), 60u);
+    EXPECT_EQ(std::count(ticksAtWake.begin(), ticksAtWake.end(), 2u), 50) << "two ticks a wake-up";
+    EXPECT_EQ(handOvers, static_cast<int>(wakes.size())) << "each wake-up hands its drawing over";
+}
+
+// Where a frame is no longer than a tick, or not known, a wake-up a frame
+// would run one tick each: the timers run live, as they do without pacing.
+TEST_F(HeldTimers, AFrameAsShortAsATickOrShorterLeavesOneTickAWakeUp)
+{
+    struct Case {
+        const char* screen;
+        std::chrono::nanoseconds frame;
+        PacedTimers::Pace pace;
+    };
+    const Case cases[] = {
+        {"144 Hz", std::chrono::nanoseconds(6'944'444), PacedTimers::Pace::Live},
+        {"100 Hz", std::chrono::nanoseconds(10'000'000), PacedTimers::Pace::Live},
+        {"not known", std::chrono::nanoseconds(0), PacedTimers::Pace::Live},
+        {"60 Hz", kFrame60Hz, PacedTimers::Pace::ByFrame},
+    };
+    tick.setEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        PacedTimers paced({&tick}, clock.clock(), TimerMode::Manual, frameOf(c.frame));
+        showAndSettle(window);
+        EXPECT_EQ(paced.pace(), c.pace);
+        EXPECT_EQ(tick.isHeld(), c.pace != PacedTimers::Pace::Live);
+        hideAndSettle(window);
+        EXPECT_TRUE(paced.isAsleep()) << "unseen, it sleeps all the same";
+        showAndSettle(window);
+        EXPECT_EQ(paced.pace(), c.pace);
+        hideAndSettle(window);
+    }
+}
+
+// Kept awake (sound on), nothing is held while nothing shows; shown, the
+// frame paces the timers as ever.
+TEST_F(HeldTimers, KeptAwakeTheyRunLiveWhileNothingShows)
+{
+    tick.setEnabled(true);
+    PacedTimers paced({&tick}, clock.clock(), TimerMode::Manual, frameOf(kFrame60Hz));
+    showAndSettle(window);
+    paced.keepAwake(true);
+    EXPECT_EQ(paced.pace(), PacedTimers::Pace::ByFrame);
+    hideAndSettle(window);
+    EXPECT_EQ(paced.pace(), PacedTimers::Pace::Live);
+    EXPECT_FALSE(tick.isHeld());
+    EXPECT_FALSE(paced.wakeTimer().isEnabled());
+
+    paced.keepAwake(false);
+    EXPECT_TRUE(paced.isAsleep());
+    EXPECT_TRUE(tick.isHeld());
+    clock.now += milliseconds(35);
+    paced.keepAwake(true);
+    EXPECT_EQ(tick.heldTimeouts(), 3) << "caught up before running live again";
+    EXPECT_FALSE(tick.isHeld());
+}
+
 // The main window's own timers, on live Qt timers: asleep, the only thing
-// the program has scheduled is the wake-up, at most twice a second.
+// the program has scheduled is the wake-up, at most twice a second. On a
+// screen whose frame is not known, shown, they run live.
 TEST(SleepingMainWindow, NothingIsScheduledMoreOftenThanTwiceASecond)
 {
     FakeClock clock;
-    Form1 f(TimerMode::Live, {}, clock.clock());
+    Form1 f(TimerMode::Live, {}, clock.clock(), [] { return std::chrono::nanoseconds(0); });
     showAndSettle(f);
     ASSERT_TRUE(f.Timer1().isRunning());
     hideAndSettle(f);
 
-    ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
+    ASSERT_TRUE(f.pacedTimers().isAsleep());
     EXPECT_FALSE(f.Timer1().isRunning());
     EXPECT_FALSE(f.Timer2().isRunning());
     EXPECT_FALSE(f.panel().refreshTimer().isRunning());
-    EXPECT_TRUE(f.sleepWhileUnseen().wakeTimer().isRunning());
-    EXPECT_GE(f.sleepWhileUnseen().wakeTimer().interval(), 500);
+    EXPECT_TRUE(f.pacedTimers().wakeTimer().isRunning());
+    EXPECT_GE(f.pacedTimers().wakeTimer().interval(), 500);
 
     showAndSettle(f);
     EXPECT_TRUE(f.Timer1().isRunning());
-    EXPECT_FALSE(f.sleepWhileUnseen().wakeTimer().isRunning());
+    EXPECT_FALSE(f.pacedTimers().wakeTimer().isRunning());
     EXPECT_EQ(f.Timer1().interval(), 10);
+}
+
+// What is heard must keep time while nothing shows: with the sound on the
+// hidden window's tick runs live, and with it off again the window sleeps.
+TEST(SleepingMainWindow, WithTheSoundOnTheTicksRunWhileNothingShows)
+{
+    FakeClock clock;
+    FakePlayers players;
+    Form1 f(TimerMode::Live, {}, clock.clock(), [] { return std::chrono::nanoseconds(0); });
+    f.sound().setPlayerMaker(players.maker());
+    showAndSettle(f);
+    f.sound().toggle();
+    hideAndSettle(f);
+
+    EXPECT_FALSE(f.pacedTimers().isAsleep());
+    EXPECT_TRUE(f.Timer1().isRunning());
+
+    f.sound().toggle();
+    EXPECT_TRUE(f.pacedTimers().isAsleep());
+    EXPECT_FALSE(f.Timer1().isRunning());
 }
 
 // The core's golden run, made through the main window: its extra bodies are
@@ -190,8 +312,13 @@ TEST(SleepingMainWindow, NothingIsScheduledMoreOftenThanTwiceASecond)
 // recentring timer, and ticks 100 to 299 (the launch, two recentrings) and
 // 700 to 899 (two recentrings, a merge) run while the window is hidden, as
 // the sleeping program's batches run them.
-class HiddenStretches : public ::testing::Test {
+class GoldenScene : public ::testing::Test {
 protected:
+    explicit GoldenScene(PacedTimers::FramePeriod frame = {})
+        : f(TimerMode::Manual, {}, clock.clock(), std::move(frame))
+    {
+    }
+
     void launch(double x, double y, double vx, double vy)
     {
         f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, x, y);
@@ -221,6 +348,12 @@ protected:
         f.panel().controls().List1->clearSelection();
     }
 
+    FakeClock clock;
+    Form1 f;
+};
+
+class HiddenStretches : public GoldenScene {
+protected:
     // Ticks run by hand while shown; the recentring timer is manual then,
     // so the test runs it where its countdown would run out. The one due
     // before the first of them has run asleep already, or none was due.
@@ -238,7 +371,7 @@ protected:
     void hideAfter(int last)
     {
         hideAndSettle(f);
-        ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
+        ASSERT_TRUE(f.pacedTimers().isAsleep());
         hiddenAt = clock.now;
         lastShownTick = last;
     }
@@ -247,16 +380,14 @@ protected:
     // time, as the wake-up timer would, and catches up.
     void sleepUntilAfterTick(int tick)
     {
-        qint64 target = hiddenAt + (tick - lastShownTick) * 10 * kMs + 5 * kMs;
+        UiTime target = hiddenAt + (tick - lastShownTick) * milliseconds(10) + milliseconds(5);
         while (clock.now < target) {
-            clock.now = std::min(clock.now + 500 * kMs, target);
+            clock.now = std::min(clock.now + milliseconds(500), target);
             f.catchUp();
         }
     }
 
-    FakeClock clock;
-    Form1 f{TimerMode::Manual, {}, clock.clock()};
-    qint64 hiddenAt = 0;
+    UiTime hiddenAt;
     int lastShownTick = 0;
 };
 
@@ -289,6 +420,82 @@ TEST_F(HiddenStretches, TheTableEndsBitForBitAsTheCoresGoldenRun)
     EXPECT_EQ(describeTable(f.table()), kGoldenTable);
 }
 
+// The same golden run, shown on a 60 Hz screen the whole time: every tick
+// and recentring runs in the frames' wake-ups, and the launch's press, move
+// and release, and the sort, come between ticks, each after a catch-up, as
+// every event's is.
+class FrameWakes : public GoldenScene {
+protected:
+    FrameWakes() : GoldenScene(frameOf(kFrame60Hz)) {}
+
+    // Tick n is due n * 10 ms after the window showed. Runs the wake-ups
+    // due until `pastMs` after tick `tick` is due, as the frame's timer
+    // would, then catches up there.
+    void wakeUntilAfterTick(int tick, int pastMs = 3)
+    {
+        UiTime target = shownAt + milliseconds(tick * 10 + pastMs);
+        PacedTimers& paced = f.pacedTimers();
+        while (paced.nextFrameWake() && *paced.nextFrameWake() <= target) {
+            clock.now = *paced.nextFrameWake();
+            if (!wakes.empty()) {
+                EXPECT_GE(clock.now - wakes.back(), kFrame60Hz);
+            }
+            wakes.push_back(clock.now);
+            paced.wakeForFrame();
+        }
+        clock.now = target;
+        f.catchUp();
+    }
+
+    UiTime shownAt;
+    std::vector<UiTime> wakes;
+};
+
+TEST_F(FrameWakes, TheTableEndsBitForBitAsTheCoresGoldenRun)
+{
+    shownAt = clock.now;
+    showAndSettle(f);
+    ASSERT_EQ(f.pacedTimers().pace(), PacedTimers::Pace::ByFrame);
+    addBodies();
+    f.panel().controls().Check1->setChecked(true);
+
+    // The recentring due before tick 100, and the countdown started there.
+    wakeUntilAfterTick(99, 5);
+    f.Timer2_Timer();
+    f.setRecentringInterval(1000);
+    wakeUntilAfterTick(149);
+    f.Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 2000, 6000);
+    wakeUntilAfterTick(149, 6);
+    f.Form_MouseMove(Qt::LeftButton, Qt::NoModifier, 2100, 5900);
+    wakeUntilAfterTick(159);
+    f.Form_MouseUp(Qt::LeftButton, Qt::NoModifier, 2150, 5950);
+    wakeUntilAfterTick(299, 7);  // after the recentring due with tick 300
+    f.sort_mass();
+    wakeUntilAfterTick(1000);
+
+    EXPECT_EQ(f.Timer1().heldTimeouts(), 1000);
+    EXPECT_EQ(f.Timer2().heldTimeouts(), 9);
+    EXPECT_LE(wakes.size(), 601u) << "no more than a wake-up a frame";
+    EXPECT_EQ(describeTable(f.table()), kGoldenTable);
+}
+
+// Shown and paced by the frame, an input event first runs the ticks due
+// and is then handled at once, not at the next frame's wake-up.
+TEST_F(FrameWakes, AnInputEventCatchesUpFirstAndIsHandledAtOnce)
+{
+    showAndSettle(f);
+    ASSERT_EQ(f.pacedTimers().pace(), PacedTimers::Pace::ByFrame);
+    clock.now += milliseconds(15);
+    ASSERT_GT(*f.pacedTimers().nextFrameWake(), clock.now) << "no wake-up due yet";
+    const QPointF at(100, 100);
+    QMouseEvent press(QEvent::MouseButtonPress, at, f.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &press);
+    EXPECT_EQ(f.Timer1().heldTimeouts(), 1);
+    EXPECT_TRUE(f.gesture().setting) << "the press is handled as it comes";
+    EXPECT_EQ(f.gesture().omsx, 0) << "a press before the ticks would have had its band drawn";
+}
+
 // Whatever reads or changes the table while the program sleeps meets it as
 // a live run would: every tick due by then has run, and none after. Every
 // event the program handles catches up first, input or not.
@@ -298,8 +505,8 @@ protected:
     {
         showAndSettle(f);
         hideAndSettle(f);
-        ASSERT_TRUE(f.sleepWhileUnseen().isAsleep());
-        clock.now += 1234 * kMs;
+        ASSERT_TRUE(f.pacedTimers().isAsleep());
+        clock.now += milliseconds(1234);
     }
 
     void send(QObject& receiver, QEvent&& event) { QCoreApplication::sendEvent(&receiver, &event); }
@@ -391,7 +598,7 @@ TEST_F(SleepingReaders, AClosingWindowEndsAfterCatchingUp)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(f.Timer1().heldTimeouts(), 123);
-    clock.now += 1000 * kMs;
+    clock.now += milliseconds(1000);
     f.catchUp();
     EXPECT_EQ(f.Timer1().heldTimeouts(), 123) << "halted timers stay halted";
 }

@@ -1,0 +1,214 @@
+#include "winpolicy/paced_timers.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+namespace {
+
+// A batch never runs more than this much of the past: a process that was
+// stopped or starved for longer missed those timeouts, as a live timer
+// misses them, and goes on from there instead of stalling to catch up.
+constexpr std::chrono::seconds kLongestCatchUp{10};
+
+}  // namespace
+
+PacedTimers::PacedTimers(std::vector<UiTimer*> timers, UiClock clock, TimerMode mode,
+                         FramePeriod frame, std::function<void()> handOver)
+    : timers_(std::move(timers)),
+      clock_(std::move(clock)),
+      frame_(std::move(frame)),
+      handOver_(std::move(handOver)),
+      mode_(mode),
+      unseenWake_(static_cast<int>(kUnseenWake.count()), Qt::PreciseTimer, mode,
+                  [this] { catchUp(); })
+{
+    frameWake_.setSingleShot(true);
+    frameWake_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frameWake_, &QTimer::timeout, [this] { wakeForFrame(); });
+    // An application-wide filter sees every event before the receiver's own
+    // filters do, the frame pacer's watch of the expose among them.
+    if (clock_)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+// Whoever holds the timers next starts from what is left of them.
+PacedTimers::~PacedTimers()
+{
+    if (pace_ != Pace::Live)
+        releaseAll();
+    if (clock_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+// Whatever the program handles while the timers are held may read the
+// table: an input event, a close, a screen reader's query, a call posted by
+// another part of the program. It first meets the table that real-time
+// ticking would show it now. Catching up costs no wake-up of its own: the
+// event has woken the program already. Qt sets a window's exposed state
+// before it sends the expose event.
+bool PacedTimers::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::Expose) {
+        if (receiver->isWindowType()) {
+            shown_ = anyWindowExposed();
+            followPace();
+        }
+    } else if (pace_ != Pace::Live) {
+        catchUp();
+        if (pace_ == Pace::ByFrame && !nextFrameWake_)
+            scheduleFrameWake();
+    }
+    return false;
+}
+
+bool PacedTimers::anyWindowExposed()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWindow* w) { return w->isExposed(); });
+}
+
+void PacedTimers::keepAwake(bool awake)
+{
+    keptAwake_ = awake;
+    followPace();
+}
+
+// A frame no longer than the first timer's interval would hold nothing
+// back: each of its wake-ups would run one timeout, as a live timer does.
+PacedTimers::Pace PacedTimers::wantedPace() const
+{
+    if (!clock_ || timers_.empty() || !shown_)
+        return Pace::Live;
+    if (!*shown_)
+        return keptAwake_ ? Pace::Live : Pace::Asleep;
+    if (!frame_ || frame_() <= milliseconds(timers_.front()->interval()))
+        return Pace::Live;
+    return Pace::ByFrame;
+}
+
+// Whatever the pace was, what came due under it runs first.
+void PacedTimers::followPace()
+{
+    Pace wanted = wantedPace();
+    if (wanted == pace_)
+        return;
+    catchUp();
+    Pace was = std::exchange(pace_, wanted);
+    if (was == Pace::Live)
+        holdAll();
+    if (wanted == Pace::Live)
+        releaseAll();
+    unseenWake_.setEnabled(wanted == Pace::Asleep);
+    if (wanted == Pace::ByFrame) {
+        scheduleFrameWake();
+    } else {
+        frameWake_.stop();
+        nextFrameWake_.reset();
+    }
+    if (was != Pace::Live && wanted != Pace::Asleep && handOver_)
+        handOver_();
+}
+
+void PacedTimers::holdAll()
+{
+    for (UiTimer* t : timers_)
+        t->hold([this] { return timerClock(); });
+}
+
+void PacedTimers::releaseAll()
+{
+    for (UiTimer* t : timers_)
+        t->release();
+}
+
+void PacedTimers::wakeForFrame()
+{
+    if (pace_ != Pace::ByFrame)
+        return;
+    catchUp();
+    if (handOver_)
+        handOver_();
+    if (wantedPace() != pace_)
+        followPace();
+    else
+        scheduleFrameWake();
+}
+
+// From the end of this batch, so that a frame passes between two batches'
+// hand-overs however long a batch takes.
+void PacedTimers::scheduleFrameWake()
+{
+    UiTime now = clock_();
+    nextFrameWake_ = firstDueFrom(now + frame_());
+    if (!nextFrameWake_) {
+        frameWake_.stop();
+        return;
+    }
+    if (mode_ == TimerMode::Manual)
+        return;
+    // Rounded up: the wake-up never comes before the moment it is for.
+    auto delay = std::chrono::ceil<milliseconds>(*nextFrameWake_ - now);
+    frameWake_.start(std::max(delay, milliseconds(0)));
+}
+
+std::optional<UiTime> PacedTimers::firstDueFrom(UiTime from) const
+{
+    std::optional<UiTime> first;
+    for (const UiTimer* t : timers_) {
+        if (!t->due())
+            continue;
+        UiTime due = *t->due();
+        if (due < from) {
+            nanoseconds period = milliseconds(t->interval());
+            auto behind = std::chrono::duration_cast<nanoseconds>(from - due);
+            due += ((behind.count() + period.count() - 1) / period.count()) * period;
+        }
+        if (!first || due < *first)
+            first = due;
+    }
+    return first;
+}
+
+void PacedTimers::catchUp()
+{
+    // A timeout's own events come here too; the batch under way covers them.
+    if (pace_ != Pace::Live && !runningDueAt_)
+        runDueUntil(clock_());
+}
+
+void PacedTimers::runDueUntil(UiTime now)
+{
+    for (UiTimer* t : timers_)
+        t->skipMissed(now - kLongestCatchUp);
+    while (UiTimer* t = earliestDue()) {
+        UiTime due = *t->due();
+        if (due > now)
+            break;
+        runningDueAt_ = due;
+        t->fireDue();
+    }
+    runningDueAt_.reset();
+}
+
+// Of timeouts due at the same moment, the timer listed first runs first.
+UiTimer* PacedTimers::earliestDue() const
+{
+    UiTimer* earliest = nullptr;
+    for (UiTimer* t : timers_) {
+        if (t->due() && (!earliest || *t->due() < *earliest->due()))
+            earliest = t;
+    }
+    return earliest;
+}
+
+UiTime PacedTimers::timerClock() const
+{
+    return runningDueAt_ ? *runningDueAt_ : clock_();
+}
