@@ -3,14 +3,15 @@ JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure configure-program build program run test sanitize bench screenshots clean
 .PHONY: package package-check
-.PHONY: measure screen-reader-check format
+.PHONY: measure screen-reader-check format sound-picture
 
 all: build
 
 # Each target first installs what it needs and nothing more: the Debian
 # packages of its own set in scripts/install-deps, where the lists are. A set
 # is installed once per make run, so `make test package-check` installs both.
-DEPS_SETS = run test sanitize package package-check bench measure screenshots screen-reader-check
+DEPS_SETS = run test sanitize package package-check bench measure screenshots screen-reader-check \
+	sound-picture
 DEPS_TARGETS = $(addprefix deps-,$(DEPS_SETS))
 .PHONY: $(DEPS_TARGETS)
 $(DEPS_TARGETS): deps-%:
@@ -79,6 +80,13 @@ measure: deps-measure configure
 screenshots: deps-screenshots configure
 	cmake --build $(BUILD) -j $(JOBS) --target veltrisa_screenshots
 	./$(BUILD)/tests/e2e/veltrisa_screenshots docs
+
+# The start-up scene's sound, recorded from the real program on a private X
+# server and a PulseAudio server of its own: the pictures in docs/, with
+# the recording's figures and the time from a key to its sound printed.
+sound-picture: deps-sound-picture configure
+	cmake --build $(BUILD) -j $(JOBS) --target veltrisa_sound_picture
+	./$(BUILD)/tests/e2e/veltrisa_sound_picture docs
 
 clean:
 	rm -rf $(BUILD)

@@ -37,6 +37,7 @@
 #include <xcb/xcb.h>
 
 #include "child_process.h"
+#include "scene_sound.h"
 #include "xvfb_display.h"
 
 namespace {
@@ -59,6 +60,7 @@ struct Scene {
     int referenceBand = 0;  // pixels of a held drag's band; 0: no drag
     bool scaleFactor2 = false;
     bool unmapped = false;  // both windows unmapped before the window
+    bool sound = false;     // the program plays into a private null sink
 };
 
 // The start-up scene: a body at the centre, one on a 130 px orbit. The
@@ -77,6 +79,7 @@ constexpr Scene kScenes[] = {
      130, 0, false, true},
     {"orbits-unseen", "50 bodies on orbits, both windows unmapped", "orbits", 50, 220, 0, false,
      true},
+    {"sound", "start-up scene, sound on", "start", 2, 130, 0, false, false, true},
 };
 
 std::int64_t nowNs()
@@ -425,7 +428,9 @@ public:
 private:
     void startProgram(const Scene& scene)
     {
-        program.start(measuredProgram(), {scene.programArgument}, scene.scaleFactor2);
+        program.start(measuredProgram(),
+                      SceneSound::programArguments(scene.programArgument, scene.sound),
+                      scene.scaleFactor2);
     }
 
     void startReference(const Scene& scene)
@@ -535,6 +540,7 @@ double loadAverage()
 // measured window.
 void measureScene(const Scene& scene, std::chrono::seconds length)
 {
+    const SceneSound sound(scene.sound);
     StartsSideBySide starts;
     for (int round = 1; round < kStartRounds; ++round)
         starts.add(SideBySide(scene, round % 2 == 1));

@@ -12,6 +12,8 @@ namespace {
 // An X server clears up within a few milliseconds of SIGTERM; this bound
 // only keeps a hung one from holding up the run.
 constexpr int kTerminateTimeoutMs = 5000;
+// A pipe's buffer is drained by a running reader within moments.
+constexpr int kWriteTimeoutMs = 5000;
 
 }  // namespace
 
@@ -63,4 +65,16 @@ std::optional<QByteArray> ChildProcess::readLine(std::chrono::milliseconds timeo
             return std::nullopt;
     }
     return process_.readLine().trimmed();
+}
+
+void ChildProcess::write(const QByteArray& bytes)
+{
+    process_.write(bytes);
+    while (process_.bytesToWrite() > 0 && process_.waitForBytesWritten(kWriteTimeoutMs)) {
+    }
+}
+
+void ChildProcess::closeInput()
+{
+    process_.closeWriteChannel();
 }

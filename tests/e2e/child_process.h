@@ -38,6 +38,11 @@ public:
 
     qint64 pid() const { return process_.processId(); }
 
+    // Hands bytes to the program's standard input, and waits until they
+    // are written; closing the input tells the program that no more come.
+    void write(const QByteArray& bytes);
+    void closeInput();
+
     // How the program ended.
     struct End {
         bool crashed = false;  // killed by a signal

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "launch_keys.h"
 #include "pixel_scan.h"
 #include "polled_shot.h"
 #include "start_orbit.h"
@@ -42,23 +43,6 @@ const DragCase kDrags[] = {
     {"KeysRightwards", std::nullopt, {60, 440}, {100, 440}},
     {"KeysDownLeft", std::nullopt, {470, 40}, {440, 60}},
 };
-
-// The arrow keys that move the launch point by so many pixels: ten at a
-// time with Shift, then one at a time.
-QStringList arrows(QPoint by)
-{
-    QStringList keys;
-    auto along = [&](int pixels, const QString& less, const QString& more) {
-        const QString& arrow = pixels < 0 ? less : more;
-        for (int n = 0; n < std::abs(pixels) / 10; ++n)
-            keys << "shift+" + arrow;
-        for (int n = 0; n < std::abs(pixels) % 10; ++n)
-            keys << arrow;
-    };
-    along(by.x(), "Left", "Right");
-    along(by.y(), "Up", "Down");
-    return keys;
-}
 
 // The launch point starts at the window centre while the pointer is off
 // the window.
@@ -125,7 +109,7 @@ protected:
             return;
         }
         app.focusMainForTheKeysAlone();
-        for (const QString& key : arrows(drag.from - kLaunchPointAtStart))
+        for (const QString& key : arrowKeys(drag.from - kLaunchPointAtStart))
             app.pressKey(key);
         app.pressKey("space");
     }
@@ -137,7 +121,7 @@ protected:
             app.moveOnMain(drag.to);
             return;
         }
-        for (const QString& key : arrows(drag.to - drag.from))
+        for (const QString& key : arrowKeys(drag.to - drag.from))
             app.pressKey(key);
     }
 

@@ -12,12 +12,17 @@ constexpr int kToolTimeoutMs = 10000;
 std::optional<QByteArray> runTool(const QString& tool, const QStringList& arguments,
                                   const QString& display)
 {
-    QProcess process;
-    if (!display.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
-        process.setProcessEnvironment(environment);
-    }
+    return runTool(tool, arguments, environment);
+}
+
+std::optional<QByteArray> runTool(const QString& tool, const QStringList& arguments,
+                                  const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(tool, arguments);
     if (!process.waitForFinished(kToolTimeoutMs)) {
         process.kill();

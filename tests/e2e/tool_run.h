@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -12,3 +13,7 @@
 // finish within ten seconds.
 std::optional<QByteArray> runTool(const QString& tool, const QStringList& arguments,
                                   const QString& display = {});
+
+// The same with the tool's whole environment given.
+std::optional<QByteArray> runTool(const QString& tool, const QStringList& arguments,
+                                  const QProcessEnvironment& environment);

@@ -38,8 +38,8 @@ QProcessEnvironment programEnvironment(const QStringList& entries)
 
 }  // namespace
 
-VeltrisaApp::VeltrisaApp(const QStringList& environment)
-    : program_(VELTRISA_PROGRAM, {}, programEnvironment(environment))
+VeltrisaApp::VeltrisaApp(const QStringList& environment, const QStringList& arguments)
+    : program_(VELTRISA_PROGRAM, arguments, programEnvironment(environment))
 {
     std::optional<QRect> area;
     // Qt's hidden leader window carries the title too, so only a mapped

@@ -32,8 +32,8 @@ public:
 
     // Waits until the main window is shown; throws std::runtime_error when it
     // does not come. The environment's entries ("QT_SCALE_FACTOR=1.5") are
-    // added to the program's.
-    explicit VeltrisaApp(const QStringList& environment = {});
+    // added to the program's; the arguments are the program's command line.
+    explicit VeltrisaApp(const QStringList& environment = {}, const QStringList& arguments = {});
     // Quits, unless that was done already; a program that does not end
     // cleanly fails the running test.
     ~VeltrisaApp();
@@ -45,6 +45,8 @@ public:
     // for the program to exit. Nothing when it exited with status 0;
     // otherwise what went wrong, and a program that did not exit is killed.
     std::optional<std::string> quit();
+
+    qint64 pid() const { return program_.pid(); }
 
     // The main window's X id, for reading its properties.
     QString mainWindow() const { return mainWindow_; }
