@@ -18,8 +18,8 @@ namespace audio {
 // connecting included, so it never hangs on a server that does not answer.
 class PulsePlayer : public SoundPlayer {
 public:
-    static constexpr int kBlockFrames = 240;  // 5 ms at 48 kHz
-    static constexpr int kTargetMs = 20;
+    static constexpr int kBlockFrames = 480;  // 10 ms at 48 kHz
+    static constexpr int kTargetMs = 30;
 
     PulsePlayer(SkyMailbox& mailbox, PlayerReport report);
     ~PulsePlayer() override;
