@@ -106,6 +106,9 @@ void TickLog::notePaint(std::int64_t now)
         painted_ = true;
         writeAll("paint " + std::to_string(now) + '\n');
     }
+    // A batch is noted as its wake-up comes, before it runs: a paint it
+    // causes (the first frame among them) finds its ticks in the count.
+    ticked_ = ticked_ || (batchedTicks_ && batchedTicks_() > 0);
     if (ticked_ && !paintedAfterTick_) {
         paintedAfterTick_ = true;
         writeAll("drawn " + std::to_string(now) + '\n');
