@@ -66,8 +66,8 @@ QPointF centreOf(sim::Extent outer)
 
 }  // namespace
 
-// The ticks come a frame's worth at a time while the window shows, so the
-// window's pacer needs no clock: each batch's drawing is one hand-over.
+// The ticks come a frame's worth at a time while the window shows: each
+// batch's drawing is one hand-over.
 Form1::Form1(TimerMode timerMode, UiClock newsClock, UiClock timerClock,
              PacedTimers::FramePeriod frame)
     : TwipImageWidget(

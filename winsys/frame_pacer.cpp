@@ -9,15 +9,14 @@
 
 namespace {
 
-// Rates outside these bounds are not believed: the pacing is then left off.
+// Rates outside these bounds are not believed: the pacing by the frame is
+// then left off.
 constexpr double kSlowestRefreshHz = 20;
 constexpr double kFastestRefreshHz = 1000;
 
 }  // namespace
 
-FramePacer::FramePacer(QWidget& target, UiClock clock) : target_(target), clock_(std::move(clock))
-{
-}
+FramePacer::FramePacer(QWidget& target) : target_(target) {}
 
 void FramePacer::offer(QRect changed)
 {
@@ -34,15 +33,7 @@ void FramePacer::offer(QRect changed)
         watchExposure();
         return;
     }
-    if (frameHasPassed())
-        handOver();
-}
-
-bool FramePacer::frameHasPassed() const
-{
-    if (!clock_ || !handedOver_)
-        return true;
-    return clock_() - lastHandOver_ >= framePeriod(target_.screen());
+    handOver();
 }
 
 std::chrono::nanoseconds FramePacer::framePeriod(const QScreen* screen)
@@ -90,8 +81,4 @@ void FramePacer::handOver()
     target_.update(pending_);
     pending_ = QRect();
     ++handOvers_;
-    if (clock_) {
-        lastHandOver_ = clock_();
-        handedOver_ = true;
-    }
 }

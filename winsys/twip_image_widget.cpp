@@ -6,11 +6,8 @@
 #include <QPainter>
 
 TwipImageWidget::TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
-                                 QColor clearColour, HandOver handOver, UiClock clock)
-    : QFrame(parent, flags),
-      surface_(imagePixels, clearColour),
-      pacer_(*this, std::move(clock)),
-      handOver_(handOver)
+                                 QColor clearColour, HandOver handOver)
+    : QFrame(parent, flags), surface_(imagePixels, clearColour), pacer_(*this), handOver_(handOver)
 {
 }
 

@@ -25,9 +25,8 @@ public:
         WhenAsked,
     };
 
-    // With a clock the hand-overs are paced to the screen's frames.
     TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels, QColor clearColour,
-                    HandOver handOver, UiClock clock = {});
+                    HandOver handOver);
 
     void point(double x, double y, sim::Rgb colour) override;
     void line(double x1, double y1, double x2, double y2, sim::Rgb colour) override;

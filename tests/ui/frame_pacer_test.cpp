@@ -58,7 +58,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
         w.painted.clear();
-        frameNs = static_cast<qint64>(1e9 / w.screen()->refreshRate());
     }
 
     // Draws one white pixel and offers it, as a tick does.
@@ -72,60 +71,12 @@ protected:
     }
 
     ImageWindow w;
-    qint64 nowNs = 0;
-    PacerWithExposure pacer{w, [this] { return UiTime(std::chrono::nanoseconds(nowNs)); }};
-    qint64 frameNs = 0;
+    PacerWithExposure pacer{w};
 };
 
 QImage onScreen(QWidget& w)
 {
     return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-TEST_F(FramePacerTest, AQuietSpellsFirstChangeGoesOutAtOnceAndTheRestOfItsFrameTogether)
-{
-    drawPixelAndOffer({10, 10});
-    ASSERT_EQ(w.painted.size(), 1u);
-    EXPECT_EQ(w.painted[0], QRect(10, 10, 1, 1));
-
-    nowNs = frameNs / 3;
-    drawPixelAndOffer({50, 20});
-    nowNs = 2 * frameNs / 3;
-    drawPixelAndOffer({30, 60});
-    EXPECT_EQ(w.painted.size(), 1u) << "nothing more within the frame";
-
-    nowNs = frameNs;
-    pacer.offer(QRect());
-    QCoreApplication::processEvents();
-    ASSERT_EQ(w.painted.size(), 2u) << "the frame's two later pixels in one repaint";
-    EXPECT_EQ(w.painted[1], QRect(QPoint(30, 20), QPoint(50, 60)));
-    EXPECT_EQ(pacer.handOvers(), 2);
-}
-
-// Ticks every 10 ms, each drawing one pixel: each pixel is handed over by
-// the first offer a frame or more after the last hand-over, never later than
-// a frame after it was drawn, and at most once a frame.
-TEST_F(FramePacerTest, EveryChangeReachesTheScreenWithinAFrameAndAtMostOnceAFrame)
-{
-    constexpr qint64 kTickNs = 10'000'000;
-    std::vector<qint64> handOverTimes;
-    std::vector<std::pair<QRect, qint64>> waiting;
-    for (int tick = 0; tick < 200; ++tick) {
-        nowNs = tick * kTickNs + (tick % 7) * 300'000;  // the timer's jitter
-        int before = pacer.handOvers();
-        waiting.emplace_back(drawPixelAndOffer({tick % 200, tick % 100}), nowNs);
-        if (pacer.handOvers() == before)
-            continue;
-        handOverTimes.push_back(nowNs);
-        for (const auto& [pixel, drawnAt] : waiting) {
-            ASSERT_TRUE(w.painted.back().contains(pixel)) << "tick " << tick;
-            EXPECT_LE(nowNs - drawnAt, frameNs) << "tick " << tick;
-        }
-        waiting.clear();
-    }
-    for (std::size_t k = 1; k < handOverTimes.size(); ++k)
-        EXPECT_GE(handOverTimes[k] - handOverTimes[k - 1], frameNs) << k;
-    EXPECT_EQ(w.painted.size(), handOverTimes.size());
 }
 
 TEST_F(FramePacerTest, NothingChangedAsksForNoRepaint)
@@ -144,10 +95,8 @@ TEST_F(FramePacerTest, WhileUnexposedNothingGoesOutAndTheFirstFrameAfterIsExact)
     drawPixelAndOffer({5, 5});
     int handedOver = pacer.handOvers();
     pacer.exposed = false;
-    for (int tick = 1; tick <= 50; ++tick) {
-        nowNs = tick * 10'000'000LL;
+    for (int tick = 1; tick <= 50; ++tick)
         drawPixelAndOffer({tick * 3, tick % 90});
-    }
     EXPECT_EQ(pacer.handOvers(), handedOver) << "handed over while unexposed";
     EXPECT_EQ(w.painted.size(), 1u);
 
@@ -162,8 +111,7 @@ TEST_F(FramePacerTest, WhileUnexposedNothingGoesOutAndTheFirstFrameAfterIsExact)
 TEST(FramePacerHidden, ChangesBeforeTheWidgetShowsAreDroppedAndDelayNothingAfter)
 {
     ImageWindow w;
-    qint64 nowNs = 0;
-    FramePacer pacer(w, [&] { return UiTime(std::chrono::nanoseconds(nowNs)); });
+    FramePacer pacer(w);
     pacer.offer(QRect(5, 5, 1, 1));
     EXPECT_EQ(pacer.handOvers(), 0);
     w.show();
