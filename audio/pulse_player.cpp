@@ -141,8 +141,8 @@ bool connect(pa_mainloop* loop, Connection& c, const std::atomic<bool>& stopping
         return false;
     if (!waitUntilReady(loop, c, stopping))
         return false;
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, sound::kSampleRate, sound::kChannels};
-    c.stream = pa_stream_new(c.context, "Veltrisa", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32LE, sound::kSampleRate, sound::kChannels};
+    c.stream = pa_stream_new(c.context, "Veltrisa", &sampleFormat, nullptr);
     if (!c.stream)
         return false;
     const pa_buffer_attr attr = lowLatency();
