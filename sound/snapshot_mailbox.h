@@ -15,10 +15,7 @@ public:
     // The writer's buffer, to fill before publish().
     T& draft() { return buffers_[back_]; }
 
-    void publish()
-    {
-        back_ = middle_.exchange(back_ | kFresh, std::memory_order_acq_rel) & kIndex;
-    }
+    void publish() { back_ = middle_.exchange(back_ | kFresh, std::memory_order_acq_rel) & kIndex; }
 
     // Whether a value newer than the last one taken was published; if so,
     // current() is that value until the next take.
