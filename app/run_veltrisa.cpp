@@ -50,6 +50,16 @@ std::optional<int> answerWithoutDisplay(const CommandLine& line)
     return std::nullopt;
 }
 
+// Qt's X backing store shares its image with the X server, and before it
+// paints over what it shared last it waits for the server with a round
+// trip, which wakes the program twice more each frame. A frame of the sky
+// changes a few tiles, which cost less sent over the connection than that
+// wait costs. Elsewhere than on X this is read by nobody.
+void sendFramesOverTheConnection()
+{
+    qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void setUpApplication()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRISA_APP_ID));
@@ -93,6 +103,7 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     roundUserScaleFactor();
+    sendFramesOverTheConnection();
     std::optional<PlatformStartGuard> startGuard(std::in_place, platformFailureMessage());
     QApplication app(argc, argv);
     startGuard.reset();

@@ -11,6 +11,7 @@
 #include "bench_scenes.h"
 #include "mainwin/form1.h"
 #include "panel/form2.h"
+#include "winsys/dirty_tiles.h"
 #include "winsys/geometry.h"
 
 namespace {
@@ -80,10 +81,22 @@ std::vector<QRect> bodySpots(const Form1& f)
     return spots;
 }
 
+long long tilePixels(const Form1& f, const std::vector<QRect>& spots)
+{
+    DirtyTiles tiles(f.drawing().size());
+    for (const QRect& r : spots)
+        tiles.add(r);
+    long long pixels = 0;
+    for (const QRect& r : tiles.take())
+        pixels += static_cast<long long>(r.width()) * r.height();
+    return pixels;
+}
+
 // The paint of one tick's changes on a shown window (offscreen platform):
 // the copy from the image and the hand-over to the window system.
-// Arg: 0 the bounding rectangle of the 50 bodies, which the window repaints;
-// 1 a region of one small rectangle per body, which it could repaint instead.
+// Arg: 0 the bounding rectangle of the 50 bodies, which the window once
+// repainted; 1 the region of the tiles they touch, built in the iteration,
+// which it repaints now.
 void BM_PaintFiftyBodies(benchmark::State& state)
 {
     std::unique_ptr<Form1> f = fiftyBodies(true);
@@ -95,15 +108,15 @@ void BM_PaintFiftyBodies(benchmark::State& state)
     bool asRegion = state.range(0) != 0;
     for (auto _ : state) {
         if (asRegion) {
-            QRegion region;
+            DirtyTiles tiles(f->drawing().size());
             for (const QRect& r : spots)
-                region += r;
-            f->repaint(region);
+                tiles.add(r);
+            f->repaint(tiles.take());
         } else {
             f->repaint(bounds);
         }
     }
-    state.counters["pixels"] = asRegion ? static_cast<double>(2 * spots.size())
+    state.counters["pixels"] = asRegion ? static_cast<double>(tilePixels(*f, spots))
                                         : static_cast<double>(bounds.width() * bounds.height());
 }
 BENCHMARK(BM_PaintFiftyBodies)->Arg(0)->Arg(1);

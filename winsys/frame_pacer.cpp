@@ -18,7 +18,7 @@ constexpr double kFastestRefreshHz = 1000;
 
 FramePacer::FramePacer(QWidget& target) : target_(target) {}
 
-void FramePacer::offer(QRect changed)
+void FramePacer::offer(const QRegion& changed)
 {
     pending_ |= changed;
     if (pending_.isEmpty())
@@ -26,14 +26,14 @@ void FramePacer::offer(QRect changed)
     // A hidden widget has nothing on the screen to keep fresh, and its
     // showing paints it whole.
     if (!target_.isVisible()) {
-        pending_ = QRect();
+        pending_ = QRegion();
         return;
     }
     if (!windowExposed()) {
         watchExposure();
         return;
     }
-    handOver();
+    handOver(Paint::Now);
 }
 
 std::chrono::nanoseconds FramePacer::framePeriod(const QScreen* screen)
@@ -72,13 +72,20 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watched_ && event->type() == QEvent::Expose && windowExposed() &&
         !pending_.isEmpty() && target_.isVisible())
-        handOver();
+        handOver(Paint::WithTheExpose);
     return false;
 }
 
-void FramePacer::handOver()
+// Offered changes are painted and shown at once, in the wake-up that drew
+// them: a repaint posted for later would cost the event loop another turn
+// each frame. On an expose they join what the window's own handling of it
+// paints and shows.
+void FramePacer::handOver(Paint when)
 {
-    target_.update(pending_);
-    pending_ = QRect();
+    if (when == Paint::Now)
+        target_.repaint(pending_);
+    else
+        target_.update(pending_);
+    pending_ = QRegion();
     ++handOvers_;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 
 class QScreen;
 class QWidget;
@@ -13,7 +14,7 @@ class QWindow;
 
 // Hands a widget's drawn changes to the window system. It has no timer of
 // its own: the widget offers its changes after each batch of drawing, and
-// they go out at once as one repaint. While the widget's window is not
+// they are painted and go out at once. While the widget's window is not
 // exposed (unmapped, minimised) nothing is handed over and the changes stay
 // marked; they are handed over as the window is exposed again, before Qt
 // shows its backing store, so the first frame shown is exact.
@@ -21,7 +22,7 @@ class FramePacer : public QObject {
 public:
     explicit FramePacer(QWidget& target);
 
-    void offer(QRect changed);
+    void offer(const QRegion& changed);
 
     // Times the changes went to the window system as a repaint request.
     int handOvers() const { return handOvers_; }
@@ -39,10 +40,11 @@ protected:
 private:
     QWindow* window() const;
     void watchExposure();
-    void handOver();
+    enum class Paint { Now, WithTheExpose };
+    void handOver(Paint when);
 
     QWidget& target_;
-    QRect pending_;
+    QRegion pending_;
     QPointer<QWindow> watched_;  // empty again once that window is gone
     int handOvers_ = 0;
 };

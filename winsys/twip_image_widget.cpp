@@ -40,14 +40,14 @@ void TwipImageWidget::markDrawn()
         this, [this] { showChanges(); }, Qt::QueuedConnection);
 }
 
-// Image pixels and logical pixels are one: the same rectangle, offset by
-// the frame, names the source and the target, so at any scale factor each
+// Image pixels and logical pixels are one: the same rectangles, offset by
+// the frame, name the source and the target, so at any scale factor each
 // image pixel lands on whole device pixels. A hand-over that drew nothing
 // is still offered: what an earlier one left waiting goes out with it.
 void TwipImageWidget::showChanges()
 {
     showPosted_ = false;
-    QRect drawn = surface_.takeChanged().translated(contentsRect().topLeft());
+    QRegion drawn = surface_.takeChanged().translated(contentsRect().topLeft());
     pacer_.offer(drawn | std::exchange(overlayChanged_, {}));
 }
 

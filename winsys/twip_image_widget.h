@@ -10,9 +10,8 @@
 class QPainter;
 
 // A widget that shows an image drawn in twips. Drawing changes only the
-// image and notes the bounding rectangle of what changed; a hand-over passes
-// that rectangle to the frame pacer, which asks the window system for a
-// repaint of it. A paint copies just the rectangles it is asked for; the
+// image and notes the tiles it changed; a hand-over passes their region to
+// the frame pacer, which has the window system repaint it. A paint copies just the rectangles it is asked for; the
 // image holds all the rest.
 class TwipImageWidget : public QFrame, public sim::Canvas {
 public:

@@ -96,7 +96,7 @@ QImage::Format formatFor(QColor clearColour)
 }  // namespace
 
 TwipSurface::TwipSurface(QSize pixels, QColor clearColour)
-    : image_(pixels, formatFor(clearColour)), clearColour_(clearColour)
+    : image_(pixels, formatFor(clearColour)), clearColour_(clearColour), changed_(pixels)
 {
     clear();
 }
@@ -106,7 +106,7 @@ void TwipSurface::point(double x, double y, sim::Rgb colour)
     QPoint p = twipsToPixel(x, y);
     if (image_.rect().contains(p)) {
         image_.setPixel(p, qRgb(colour.r, colour.g, colour.b));
-        changed_ |= QRect(p, QSize(1, 1));
+        changed_.add(p);
     }
 }
 
@@ -121,19 +121,19 @@ void TwipSurface::line(double x1, double y1, double x2, double y2, sim::Rgb colo
     if (std::pair(to.y(), to.x()) < std::pair(from.y(), from.x()))
         std::swap(from, to);
     const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
-    forEachLinePixel(from, to, image_.rect(), [&](QPoint p) { image_.setPixel(p, rgb); });
-    QRect spanned(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
-    changed_ |= spanned & image_.rect();
+    forEachLinePixel(from, to, image_.rect(), [&](QPoint p) {
+        image_.setPixel(p, rgb);
+        changed_.add(p);
+    });
 }
 
 void TwipSurface::clear()
 {
     image_.fill(clearColour_);
-    changed_ = image_.rect();
+    changed_.add(image_.rect());
 }
 
-QRect TwipSurface::takeChanged()
+QRegion TwipSurface::takeChanged()
 {
-    return std::exchange(changed_, QRect());
+    return changed_.take();
 }

@@ -3,14 +3,16 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include "sim/canvas.h"
+#include "winsys/dirty_tiles.h"
 
 // An image that takes points and lines in twips. It keeps what is drawn until
 // it is cleared; drawing outside the image is clipped. It also keeps the
-// bounding rectangle of what changed, so that a window shows a tick's few
-// pixels by repainting just that rectangle. With an opaque clear colour the
+// tiles of what changed, so that a window shows a tick's few pixels by
+// repainting just those. With an opaque clear colour the
 // image has no alpha channel, so the window system copies it without
 // blending.
 class TwipSurface : public sim::Canvas {
@@ -23,12 +25,12 @@ public:
 
     const QImage& image() const { return image_; }
 
-    // The pixels drawn since the last call, as one rectangle in the image's
-    // coordinates (empty when nothing was drawn); starts a new one.
-    QRect takeChanged();
+    // The tiles drawn on since the last call, as a region in the image's
+    // coordinates (empty when nothing was drawn); starts afresh.
+    QRegion takeChanged();
 
 private:
     QImage image_;
     QColor clearColour_;
-    QRect changed_;
+    DirtyTiles changed_;
 };

@@ -70,27 +70,33 @@ TEST(PartialRepaint, TheMainWindowShowsAllItDrewAfterEachKindOfDrawing)
     expectScreenShowsEverything(f, "drawing by another window");
 }
 
-// Counts the paints a widget gets and the rectangles each repaints.
+// Counts the paints a widget gets, the pixels they repaint and the pixels
+// of the rectangles bounding each.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
     int paints = 0;
-    int rectangles = 0;
+    long long pixels = 0;
+    long long boundingPixels = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             ++paints;
-            rectangles += static_cast<QPaintEvent*>(event)->region().rectCount();
+            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+            for (const QRect& r : region)
+                pixels += static_cast<long long>(r.width()) * r.height();
+            QRect bounds = region.boundingRect();
+            boundingPixels += static_cast<long long>(bounds.width()) * bounds.height();
         }
         return false;
     }
 };
 
 // A drag's band and the bodies go to the screen together: the mouse moves
-// between ticks repaint nothing, and each tick is one repaint of one
-// rectangle, band and bodies in it.
+// between ticks repaint nothing, and each tick is one repaint, band and
+// bodies in it, of the tiles they touch rather than of the box around them.
 TEST(PartialRepaint, WithADragHeldEachTickIsOneRepaintAndAMouseMoveNone)
 {
     Form1 f(TimerMode::Manual);
@@ -113,7 +119,7 @@ TEST(PartialRepaint, WithADragHeldEachTickIsOneRepaintAndAMouseMoveNone)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(counter.paints, kTicks);
-    EXPECT_EQ(counter.rectangles, kTicks);
+    EXPECT_LT(counter.pixels * 3, counter.boundingPixels);
     expectScreenShowsEverything(f, "a drag held");
 }
 

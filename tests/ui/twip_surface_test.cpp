@@ -119,21 +119,19 @@ TEST(TwipSurface, ClearFillsWithItsClearColour)
 namespace {
 
 // Every pixel a drawing changed lies inside what the surface reports, so a
-// repaint of just that rectangle shows all of it.
-void expectChangesInside(const QImage& before, const QImage& after, QRect changed)
+// repaint of just that region shows all of it.
+void expectChangesInside(const QImage& before, const QImage& after, const QRegion& changed)
 {
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             if (before.pixel(x, y) != after.pixel(x, y)) {
-                ASSERT_TRUE(changed.contains(x, y))
-                    << x << "," << y << " outside " << changed.x() << "," << changed.y() << " "
-                    << changed.width() << "x" << changed.height();
+                ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y << " outside";
             }
         }
     }
 }
 
-TEST(TwipSurfaceChanges, EveryChangedPixelIsInsideTheReportedRectangle)
+TEST(TwipSurfaceChanges, EveryChangedPixelIsInsideTheReportedRegion)
 {
     TwipSurface s(QSize(100, 80), Qt::black);
     s.takeChanged();
@@ -153,15 +151,50 @@ TEST(TwipSurfaceChanges, EveryChangedPixelIsInsideTheReportedRectangle)
     }
 }
 
-TEST(TwipSurfaceChanges, ATicksPointsMakeOneRectangleAndTakingStartsAfresh)
+// Two bodies far apart are repainted as their own tiles, not as the wide
+// rectangle between them.
+TEST(TwipSurfaceChanges, ATicksPointsMarkTheirTilesAndTakingStartsAfresh)
 {
     TwipSurface s(QSize(100, 80), Qt::black);
     s.takeChanged();
     s.point(150, 300, sim::kBlack);
     s.point(165, 300, sim::kWhite);
     s.point(600, 90, sim::kWhite);
-    EXPECT_EQ(s.takeChanged(), QRect(QPoint(10, 6), QPoint(40, 20)));
+    QRegion tiles = QRegion(40, 0, 8, 8) | QRegion(8, 16, 8, 8);
+    EXPECT_EQ(s.takeChanged(), tiles);
     EXPECT_TRUE(s.takeChanged().isEmpty());
+}
+
+TEST(TwipSurfaceChanges, ALineMarksTheTilesItCrossesNotItsWholeBox)
+{
+    TwipSurface s(QSize(100, 80), Qt::black);
+    s.takeChanged();
+    s.line(0, 0, 79 * 15, 79 * 15, sim::kWhite);
+    QRegion changed = s.takeChanged();
+    for (int k = 0; k < 80; ++k)
+        EXPECT_TRUE(changed.contains(QPoint(k, k))) << k;
+    EXPECT_EQ(changed.rectCount(), 10) << "one tile a band along the diagonal";
+    EXPECT_FALSE(changed.contains(QPoint(79, 0)));
+}
+
+// Tiles are kept 64 to a word; a run over a word's end is still one
+// rectangle.
+TEST(TwipSurfaceChanges, ARunOfTilesAcrossAWordsEndIsOneRectangle)
+{
+    TwipSurface s(QSize(1100, 20), Qt::black);
+    s.takeChanged();
+    s.line(500 * 15, 3 * 15, 530 * 15, 3 * 15, sim::kWhite);
+    EXPECT_EQ(s.takeChanged(), QRegion(496, 0, 40, 8));
+}
+
+// The tiles at the right and bottom reach past an image whose size is not
+// a whole number of them; what is reported stays on the image.
+TEST(TwipSurfaceChanges, TilesAtTheEdgesAreClippedToTheImage)
+{
+    TwipSurface s(QSize(21, 13), Qt::black);
+    s.takeChanged();
+    s.point(20 * 15, 12 * 15, sim::kWhite);
+    EXPECT_EQ(s.takeChanged(), QRegion(16, 8, 5, 5));
 }
 
 TEST(TwipSurfaceChanges, DrawingWhollyOutsideReportsNothingAndClearReportsAll)
@@ -173,7 +206,7 @@ TEST(TwipSurfaceChanges, DrawingWhollyOutsideReportsNothingAndClearReportsAll)
     s.line(-300, -300, -30, -45, sim::kWhite);
     EXPECT_TRUE(s.takeChanged().isEmpty());
     s.clear();
-    EXPECT_EQ(s.takeChanged(), QRect(0, 0, 10, 10));
+    EXPECT_EQ(s.takeChanged(), QRegion(0, 0, 10, 10));
 }
 
 }  // namespace
