@@ -4,6 +4,8 @@
 #include <bit>
 #include <utility>
 
+#include <QtGlobal>
+
 namespace {
 
 int tilesFor(int pixels)
@@ -29,12 +31,6 @@ DirtyTiles::DirtyTiles(QSize pixels)
 {
 }
 
-void DirtyTiles::add(QPoint pixel)
-{
-    if (image_.contains(pixel))
-        markTiles(QRect(tileOf(pixel), QSize(1, 1)));
-}
-
 void DirtyTiles::add(QRect area)
 {
     area &= image_;
@@ -51,27 +47,59 @@ void DirtyTiles::markTiles(QRect tiles)
 {
     for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
         for (int column = tiles.left(); column <= tiles.right(); ++column)
-            wordOf(row, column) |= Word{1} << (column % kWordBits);
+            markTile(row, column);
     }
-    firstRow_ = std::min(firstRow_, tiles.top());
-    lastRow_ = std::max(lastRow_, tiles.bottom());
 }
 
-// Rectangles of one band are added left to right and bands top to bottom,
-// the order in which a region takes each one by appending it.
+// The runs come as a region keeps its rectangles: bands from the top, of
+// one height each, in a band left to right with gaps between, and a band
+// that would repeat the one just above it merged into it. So the region
+// takes them as they are, in one allocation, where adding them one by one
+// cost an allocation each.
 QRegion DirtyTiles::take()
 {
-    QRegion region;
-    for (int row = firstRow_; row <= lastRow_; ++row)
-        takeRow(row, region);
+    runs_.clear();
+    std::size_t bandAbove = 0;
+    for (int row = firstRow_; row <= lastRow_; ++row) {
+        const std::size_t band = runs_.size();
+        takeRow(row);
+        if (mergeIntoBandAbove(bandAbove, band))
+            runs_.resize(band);
+        else
+            bandAbove = band;
+    }
     firstRow_ = tilesFor(image_.height());
     lastRow_ = -1;
+    QRegion region;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    region.setRects(runs_);
+#else
+    region.setRects(runs_.data(), static_cast<int>(runs_.size()));
+#endif
     return region;
+}
+
+// Where the band from `band` on spans just what the band above it spans,
+// and touches it, the band above grows down over it.
+bool DirtyTiles::mergeIntoBandAbove(std::size_t above, std::size_t band)
+{
+    const std::size_t count = runs_.size() - band;
+    if (count == 0 || band - above != count || runs_[above].bottom() + 1 != runs_[band].top())
+        return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const QRect& upper = runs_[above + k];
+        const QRect& lower = runs_[band + k];
+        if (upper.left() != lower.left() || upper.right() != lower.right())
+            return false;
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        runs_[above + k].setBottom(runs_[band + k].bottom());
+    return true;
 }
 
 // Runs of marked tiles become one rectangle each, also where a run goes on
 // from one word into the next.
-void DirtyTiles::takeRow(int row, QRegion& region)
+void DirtyTiles::takeRow(int row)
 {
     int runFirst = -1;
     int runLast = -2;
@@ -82,19 +110,19 @@ void DirtyTiles::takeRow(int row, QRegion& region)
             bits &= bits - 1;
             if (column != runLast + 1) {
                 if (runFirst >= 0)
-                    addRun(row, runFirst, runLast, region);
+                    addRun(row, runFirst, runLast);
                 runFirst = column;
             }
             runLast = column;
         }
     }
     if (runFirst >= 0)
-        addRun(row, runFirst, runLast, region);
+        addRun(row, runFirst, runLast);
 }
 
-void DirtyTiles::addRun(int row, int firstColumn, int lastColumn, QRegion& region) const
+void DirtyTiles::addRun(int row, int firstColumn, int lastColumn)
 {
-    region |= QRect(firstColumn * kTilePixels, row * kTilePixels,
-                    (lastColumn - firstColumn + 1) * kTilePixels, kTilePixels) &
-              image_;
+    runs_.push_back(QRect(firstColumn * kTilePixels, row * kTilePixels,
+                          (lastColumn - firstColumn + 1) * kTilePixels, kTilePixels) &
+                    image_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,11 @@ public:
 
     explicit DirtyTiles(QSize pixels);
 
-    void add(QPoint pixel);
+    void add(QPoint pixel)
+    {
+        if (image_.contains(pixel))
+            markTile(pixel.y() / kTilePixels, pixel.x() / kTilePixels);
+    }
     // In image pixels; what lies outside the image is left out.
     void add(QRect area);
 
@@ -32,13 +37,22 @@ private:
     static constexpr int kWordBits = 64;
 
     void markTiles(QRect tiles);
+    void markTile(int row, int column)
+    {
+        marked_[static_cast<std::size_t>(row) * wordsPerRow_ + column / kWordBits] |=
+            Word{1} << (column % kWordBits);
+        firstRow_ = std::min(firstRow_, row);
+        lastRow_ = std::max(lastRow_, row);
+    }
     Word& wordOf(int row, int column);
-    void takeRow(int row, QRegion& region);
-    void addRun(int row, int firstColumn, int lastColumn, QRegion& region) const;
+    void takeRow(int row);
+    void addRun(int row, int firstColumn, int lastColumn);
+    bool mergeIntoBandAbove(std::size_t above, std::size_t band);
 
     QRect image_;
     int wordsPerRow_;
     std::vector<Word> marked_;
     int firstRow_;  // the rows that may hold marks
     int lastRow_;
+    std::vector<QRect> runs_;  // kept between takes for its allocation
 };

@@ -121,8 +121,13 @@ void TwipSurface::line(double x1, double y1, double x2, double y2, sim::Rgb colo
     if (std::pair(to.y(), to.x()) < std::pair(from.y(), from.x()))
         std::swap(from, to);
     const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
+    // Both formats hold a pixel in 32 bits, and an opaque colour is the same
+    // premultiplied or not; setPixel's checks of each pixel cost the band
+    // more than setting it.
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     forEachLinePixel(from, to, image_.rect(), [&](QPoint p) {
-        image_.setPixel(p, rgb);
+        reinterpret_cast<QRgb*>(bits + p.y() * stride)[p.x()] = rgb;
         changed_.add(p);
     });
 }
