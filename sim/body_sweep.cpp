@@ -1,5 +1,6 @@
 #include "sim/body_sweep.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,11 +22,12 @@ namespace {
 
 constexpr double kMergeDistance = 10;
 
-// The slots as the pulls see them are padded to whole vectors of four
-// doubles, so the vectorised loop has no scalar tail; the padding, slot 0
-// and the body's own slot get values that are never used.
-constexpr int kLanes = 4;
-constexpr int kPaddedSlots = (kSlotCount + kLanes - 1) / kLanes * kLanes;
+// The pulls on a body are worked out for a group of slots at a time, two
+// vectors of four doubles; the slots as the pulls see them are padded to
+// whole groups, so the vectorised loop has no scalar tail. Slot 0, the
+// padding and the body's own slot get values that are never used.
+constexpr int kGroup = 8;
+constexpr int kPaddedSlots = (kSlotCount + kGroup - 1) / kGroup * kGroup;
 using PaddedSlots = std::array<double, kPaddedSlots>;
 
 // Where each slot's body is and what it weighs, as the pulls read them, and
@@ -41,6 +43,11 @@ struct Pulls {
     alignas(32) PaddedSlots r;
     alignas(32) PaddedSlots dvx;
     alignas(32) PaddedSlots dvy;
+};
+
+struct Velocity {
+    double x;
+    double y;
 };
 
 void takeSlot(Pulls& p, const BodyTable& t, int j)
@@ -65,19 +72,24 @@ Pulls pullsFor(const BodyTable& t)
 
 // Every operation, and its order, is the one a single pull takes on its own:
 // packed square roots, divisions, products and differences round each lane
-// exactly as the scalar ones do, so the bits are the same.
+// exactly as the scalar ones do, so the bits are the same. A slot closer
+// than the merge distance never pulls, it is merged, and it may be at the
+// very point, as the body's own slot always is: dividing by at least the
+// merge distance keeps such a lane from dividing by zero and leaves every
+// pull that is used exactly as it was.
 VELTRISA_ALSO_FOR_AVX2
-void computePulls(Pulls& p, double xi, double yi, double G)
+void computePulls(Pulls& p, int first, double xi, double yi, double G)
 {
-    for (int j = 0; j < kPaddedSlots; ++j) {
+    for (int j = first; j < first + kGroup; ++j) {
         double dx = xi - p.x[j];
         double dy = yi - p.y[j];
         double r = std::sqrt(dx * dx + dy * dy);
-        double ux = (p.x[j] - xi) / r;
-        double uy = (p.y[j] - yi) / r;
+        double d = r < kMergeDistance ? kMergeDistance : r;
+        double ux = (p.x[j] - xi) / d;
+        double uy = (p.y[j] - yi) / d;
         p.r[j] = r;
-        p.dvx[j] = p.m[j] * (ux * G) / (r * r);
-        p.dvy[j] = p.m[j] * (uy * G) / (r * r);
+        p.dvx[j] = p.m[j] * (ux * G) / (d * d);
+        p.dvy[j] = p.m[j] * (uy * G) / (d * d);
     }
 }
 
@@ -97,44 +109,45 @@ void absorb(BodyTable& t, int i, int j, const SweepContext& ctx)
         ctx.merged(i);
 }
 
-// Merging is tested first, so two bodies at one point never take a pull;
-// the quotient by zero the first phase worked out for them goes unused.
-// Only i's velocity changes; j feels i in its own turn. The sums are kept
-// out of the table, where each would wait for the last one's store, and
-// handed back for a merge, which works on the table's.
-void feelInTurn(BodyTable& t, int i, const Pulls& p, const SweepContext& ctx)
+// Merging is tested first, so two bodies at one point never take a pull.
+// Only i's velocity changes; j feels i in its own turn. A merge works on the
+// table's velocity, so the running sum is handed to it and taken back.
+void feelSlot(BodyTable& t, int i, int j, const Pulls& p, Velocity& v, const SweepContext& ctx)
 {
-    double vx = t.vx[i];
-    double vy = t.vy[i];
-    for (int j = kFirstSlot; j <= kLastSlot; ++j) {
-        if (j == i || t.m[j] == 0)
-            continue;
-        if (p.r[j] < kMergeDistance) {
-            t.vx[i] = vx;
-            t.vy[i] = vy;
-            absorb(t, i, j, ctx);
-            vx = t.vx[i];
-            vy = t.vy[i];
-        } else {
-            vx = vx + p.dvx[j];
-            vy = vy + p.dvy[j];
-        }
+    if (j == i || t.m[j] == 0)
+        return;
+    if (p.r[j] < kMergeDistance) {
+        t.vx[i] = v.x;
+        t.vy[i] = v.y;
+        absorb(t, i, j, ctx);
+        v = {t.vx[i], t.vy[i]};
+    } else {
+        v.x = v.x + p.dvx[j];
+        v.y = v.y + p.dvy[j];
     }
-    t.vx[i] = vx;
-    t.vy[i] = vy;
 }
 
-// Two phases, so that the divider's work can go four pulls at a time: first
-// every pull on i, in one loop without branches the compiler vectorises; then
-// the merges and the sums in slot order, one by one, since each sum is
-// rounded in turn and a merge changes i's velocity between two of them.
-// Splitting is sound because nothing the first phase reads for a later slot
-// changes in the second: positions move only in advance, and a merge changes
-// the masses of i and of the slot absorbed, nothing else.
+// The pulls of a group of slots are worked out in one go, where the divider
+// takes four at a time, and then merged or summed one by one in slot order,
+// since each sum is rounded in turn and a merge changes i's velocity between
+// two of them; the processor sums one group while it divides for the next.
+// This is sound because nothing a later group's pulls read changes in an
+// earlier group's merges: positions move only in advance, and a merge
+// changes the masses of i and of the slot absorbed, nothing else. The sums
+// stay out of the table, where each would wait for the last one's store.
 void feelOthers(BodyTable& t, int i, Pulls& p, const SweepContext& ctx)
 {
-    computePulls(p, t.mx[i], t.my[i], ctx.G);
-    feelInTurn(t, i, p, ctx);
+    double xi = t.mx[i];
+    double yi = t.my[i];
+    Velocity v{t.vx[i], t.vy[i]};
+    for (int first = 0; first < kPaddedSlots; first += kGroup) {
+        computePulls(p, first, xi, yi, ctx.G);
+        int end = std::min(first + kGroup, kLastSlot + 1);
+        for (int j = std::max(first, kFirstSlot); j < end; ++j)
+            feelSlot(t, i, j, p, v, ctx);
+    }
+    t.vx[i] = v.x;
+    t.vy[i] = v.y;
 }
 
 // An edge itself still counts as inside.
@@ -161,7 +174,8 @@ void advance(BodyTable& t, int i, const SweepContext& ctx)
 
 }  // namespace
 
-// A turn changes the table only in slot i and in the slots i absorbs.
+// A turn changes the table only in slot i and in the slots i absorbs, which
+// are empty from then on, so taking slot i again keeps the pulls' copy true.
 void sweepBodies(BodyTable& t, const SweepContext& ctx)
 {
     Pulls p = pullsFor(t);
