@@ -18,6 +18,8 @@ struct SweepContext {
     // and of each body that left the window with its slot.
     std::function<void(int survivor)> merged = {};
     std::function<void(int slot)> left = {};
+    // The callbacks only look: the sweep keeps its own copy of positions and
+    // masses for the pulls, so one a callback changed would go unseen by them.
 };
 
 // One simulation step over slots 1 to 50, in place: when body i's turn comes,
