@@ -22,7 +22,8 @@ public:
 
     void add(QPoint pixel)
     {
-        if (image_.contains(pixel))
+        if (pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < image_.width() &&
+            pixel.y() < image_.height())
             markTile(pixel.y() / kTilePixels, pixel.x() / kTilePixels);
     }
     // In image pixels; what lies outside the image is left out.

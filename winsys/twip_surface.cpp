@@ -101,13 +101,20 @@ TwipSurface::TwipSurface(QSize pixels, QColor clearColour)
     clear();
 }
 
+// Both formats hold a pixel in 32 bits, and an opaque colour is the same
+// premultiplied or not: the pixel is set as it is stored, without
+// setPixel's checks of the format, which cost a tick more than its points.
+void TwipSurface::set(QPoint p, QRgb rgb)
+{
+    reinterpret_cast<QRgb*>(image_.scanLine(p.y()))[p.x()] = rgb;
+    changed_.add(p);
+}
+
 void TwipSurface::point(double x, double y, sim::Rgb colour)
 {
     QPoint p = twipsToPixel(x, y);
-    if (image_.rect().contains(p)) {
-        image_.setPixel(p, qRgb(colour.r, colour.g, colour.b));
-        changed_.add(p);
-    }
+    if (p.x() >= 0 && p.y() >= 0 && p.x() < image_.width() && p.y() < image_.height())
+        set(p, qRgb(colour.r, colour.g, colour.b));
 }
 
 // The line is set pixel by pixel, as points are: a painter opened for each
@@ -121,9 +128,7 @@ void TwipSurface::line(double x1, double y1, double x2, double y2, sim::Rgb colo
     if (std::pair(to.y(), to.x()) < std::pair(from.y(), from.x()))
         std::swap(from, to);
     const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
-    // Both formats hold a pixel in 32 bits, and an opaque colour is the same
-    // premultiplied or not; setPixel's checks of each pixel cost the band
-    // more than setting it.
+    // As set(), with the image's address looked up once for the line.
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     forEachLinePixel(from, to, image_.rect(), [&](QPoint p) {

@@ -30,6 +30,9 @@ public:
     QRegion takeChanged();
 
 private:
+    // p must lie on the image.
+    void set(QPoint p, QRgb rgb);
+
     QImage image_;
     QColor clearColour_;
     DirtyTiles changed_;
