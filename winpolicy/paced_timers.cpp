@@ -107,7 +107,9 @@ void PacedTimers::followPace()
         releaseAll();
     unseenWake_.setEnabled(wanted == Pace::Asleep);
     if (wanted == Pace::ByFrame) {
-        scheduleFrameWake();
+        // Coming from live timers, as the window first shows, no batch has
+        // gone out yet: the first bodies show the moment they are due.
+        scheduleFrameWake(was == Pace::Live ? FirstWake::WhenDue : FirstWake::AFrameOn);
     } else {
         frameWake_.stop();
         nextFrameWake_.reset();
@@ -143,10 +145,10 @@ void PacedTimers::wakeForFrame()
 
 // From the end of this batch, so that a frame passes between two batches'
 // hand-overs however long a batch takes.
-void PacedTimers::scheduleFrameWake()
+void PacedTimers::scheduleFrameWake(FirstWake first)
 {
     UiTime now = clock_();
-    nextFrameWake_ = firstDueFrom(now + frame_());
+    nextFrameWake_ = firstDueFrom(first == FirstWake::WhenDue ? now : now + frame_());
     if (!nextFrameWake_) {
         frameWake_.stop();
         return;

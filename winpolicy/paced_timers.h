@@ -84,7 +84,8 @@ private:
     static bool anyWindowExposed();
     void holdAll();
     void releaseAll();
-    void scheduleFrameWake();
+    enum class FirstWake { AFrameOn, WhenDue };
+    void scheduleFrameWake(FirstWake first = FirstWake::AFrameOn);
     std::optional<UiTime> firstDueFrom(UiTime from) const;
     void runDueUntil(UiTime now);
     UiTimer* earliestDue() const;

@@ -200,13 +200,16 @@ TEST_F(HeldTimers, ShownTheyWakeAtMostOnceAFrameAndNoTickRunsAFrameLate)
         wakes.push_back(clock.now);
         ticksAtWake.push_back(tickRuns.size() - before);
     }
+    ASSERT_FALSE(wakes.empty());
+    EXPECT_EQ(wakes.front(), shownAt + 10ms) << "the first bodies show when they are due";
+    EXPECT_EQ(ticksAtWake.front(), 1u);
     for (std::size_t k = 1; k < wakes.size(); ++k)
         EXPECT_GE(wakes[k] - wakes[k - 1], kFrame60Hz) << "wake-up " << k;
     for (std::size_t k = 0; k < tickRuns.size(); ++k)
         EXPECT_LE(tickRuns[k] - (shownAt + milliseconds(10 * (k + 1))), kFrame60Hz) << k;
-    EXPECT_EQ(tickRuns.size(), 100u);
+    EXPECT_EQ(tickRuns.size(), 99u) << "the tick due at 1000 ms runs with the one after it";
     EXPECT_LE(wakes.size(), 60u);
-    EXPECT_EQ(std::count(ticksAtWake.begin(), ticksAtWake.end(), 2u), 50) << "two ticks a wake-up";
+    EXPECT_EQ(std::count(ticksAtWake.begin(), ticksAtWake.end(), 2u), 49) << "two ticks a wake-up";
     EXPECT_EQ(handOvers, static_cast<int>(wakes.size())) << "each wake-up hands its drawing over";
 }
 
@@ -483,15 +486,18 @@ TEST_F(FrameWakes, TheTableEndsBitForBitAsTheCoresGoldenRun)
 // and is then handled at once, not at the next frame's wake-up.
 TEST_F(FrameWakes, AnInputEventCatchesUpFirstAndIsHandledAtOnce)
 {
+    shownAt = clock.now;
     showAndSettle(f);
     ASSERT_EQ(f.pacedTimers().pace(), PacedTimers::Pace::ByFrame);
-    clock.now += milliseconds(15);
+    wakeUntilAfterTick(1, 0);
+    clock.now = shownAt + milliseconds(25);
     ASSERT_GT(*f.pacedTimers().nextFrameWake(), clock.now) << "no wake-up due yet";
+    const long batched = f.Timer1().heldTimeouts();
     const QPointF at(100, 100);
     QMouseEvent press(QEvent::MouseButtonPress, at, f.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f, &press);
-    EXPECT_EQ(f.Timer1().heldTimeouts(), 1);
+    EXPECT_EQ(f.Timer1().heldTimeouts(), batched + 1) << "the tick due 5 ms before the press";
     EXPECT_TRUE(f.gesture().setting) << "the press is handled as it comes";
     EXPECT_EQ(f.gesture().omsx, 0) << "a press before the ticks would have had its band drawn";
 }
