@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "a11y/outcome_notice.h"
 #include "panel/interval_text.h"
@@ -34,11 +35,14 @@ constexpr sim::Rgb kSelectedGreen{0, 200, 0};
 constexpr int kMinimapWidth = 2295;
 constexpr int kMinimapHeight = 2175;
 
+// Long after the first bodies are drawn, which the first tick does about
+// 10 ms after the main window is made.
+constexpr int kCompleteControlsDelayMs = 250;
+
 QLabel* label(QWidget* parent, const QString& text, QRect geometry)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(geometry);
-    fitCaption(*l);
     return l;
 }
 
@@ -46,7 +50,6 @@ QPushButton* button(QWidget* parent, const QString& text, QRect geometry)
 {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(geometry);
-    fitCaption(*b);
     return b;
 }
 
@@ -95,6 +98,7 @@ Form2::Form2(QWidget* owner, MainWindowLink& main, TimerMode timerMode)
     connectHandlers();
     Form_Load();
     Timer1.setEnabled(true);
+    QTimer::singleShot(kCompleteControlsDelayMs, this, [this] { completeControls(); });
 }
 
 // QWidget's destructor closes the panel, and the keyboard focus leaves the
@@ -152,13 +156,65 @@ void Form2::buildRecentringLine()
 {
     ui_.Check1 = new QCheckBox(QStringLiteral("重心を画面中央に"), this);
     ui_.Check1->setGeometry(twipsRect(2040, 3240, 2415, 300));
-    fitCaption(*ui_.Check1);
     ui_.Label2 = label(this, QStringLiteral("重心更新"), twipsRect(1800, 3600, 855, 255));
+    ui_.Label1 = label(this, QStringLiteral("msec毎"), twipsRect(3360, 3600, 690, 255));
+}
+
+// The interval box lays its text out as it is made, which loads the fonts,
+// and so does fitting the captions: some 15 ms that the first bodies need
+// not wait for. Both come as the panel is first shown or its controls are
+// first read, or a quarter of a second after the start, whichever is first.
+void Form2::completeControls()
+{
+    if (ui_.Text1)
+        return;
+    buildIntervalBox();
+    fitCaptions();
+}
+
+// Made after the others, the box takes the place it has in the layout's
+// order: in the Tab order after the check box, and among the controls,
+// which is also the order a screen reader reads them in, under "msec毎",
+// the next made.
+void Form2::buildIntervalBox()
+{
     ui_.Text1 = new QLineEdit(QStringLiteral("1000"), this);
     ui_.Text1->setGeometry(twipsRect(2640, 3600, 615, 270));
     ui_.Text1->setAlignment(Qt::AlignRight);
-    ui_.Text1->setEnabled(false);
-    ui_.Label1 = label(this, QStringLiteral("msec毎"), twipsRect(3360, 3600, 690, 255));
+    ui_.Text1->setEnabled(ui_.Check1->isChecked());
+    ui_.Text1->stackUnder(ui_.Label1);
+    QWidget::setTabOrder(ui_.Check1, ui_.Text1);
+    // Named by the label before it, its unit told by the one after it.
+    ui_.Label2->setBuddy(ui_.Text1);
+    ui_.Text1->setAccessibleDescription(ui_.Label1->text());
+    if (isVisible())
+        ui_.Text1->show();
+}
+
+void Form2::fitCaptions()
+{
+    std::initializer_list<QLabel*> labels{ui_.Label3, ui_.itix,   ui_.itiy,   ui_.Label6, ui_.sokx,
+                                          ui_.soky,   ui_.Label2, ui_.Label1, ui_.Label4};
+    for (QLabel* l : labels)
+        fitCaption(*l);
+    std::initializer_list<QAbstractButton*> buttons{
+        ui_.Command6,    ui_.Command2,    ui_.Command3,    ui_.Command5, ui_.Check1,
+        ui_.Command4[0], ui_.Command4[1], ui_.Command4[2], ui_.Command1};
+    for (QAbstractButton* b : buttons)
+        fitCaption(*b);
+}
+
+QLineEdit& Form2::intervalBox()
+{
+    completeControls();
+    return *ui_.Text1;
+}
+
+void Form2::setVisible(bool visible)
+{
+    if (visible)
+        completeControls();
+    QWidget::setVisible(visible);
 }
 
 void Form2::buildDial()
@@ -179,8 +235,7 @@ void Form2::buildRangeButtons()
 }
 
 // Labels and buttons are named by their captions and the window by its
-// title; the rest is named here. The interval box takes its name from the
-// label before it and its unit from the one after it.
+// title; the rest is named here, the interval box as it is made.
 void Form2::nameForScreenReaders()
 {
     ui_.Picture1->setAccessibleName(QStringLiteral("ミニマップ"));
@@ -188,8 +243,6 @@ void Form2::nameForScreenReaders()
     ui_.Picture2->setAccessibleName(QStringLiteral("速度ダイヤル"));
     ui_.Picture2->setAccessibleDescription(
         QStringLiteral("矢印キーで狙いを動かし、スペースかEnterでその速度にする"));
-    ui_.Label2->setBuddy(ui_.Text1);
-    ui_.Text1->setAccessibleDescription(ui_.Label1->text());
     // Each read-out's caption labels its numbers, so that a screen reader
     // takes it for no loose text of the panel to read out as it opens: the
     // selected row tells the read-outs instead.
@@ -245,7 +298,7 @@ void Form2::Form_Load()
 
 void Form2::Command1_Click()
 {
-    if (std::optional<int> interval = parseIntervalText(ui_.Text1->text()))
+    if (std::optional<int> interval = parseIntervalText(intervalBox().text()))
         applyRecentringInterval(*interval);
     dismiss();
 }
@@ -281,7 +334,7 @@ void Form2::keyPressEvent(QKeyEvent* event)
 
 void Form2::Check1_Click()
 {
-    ui_.Text1->setEnabled(ui_.Check1->isChecked());
+    intervalBox().setEnabled(ui_.Check1->isChecked());
 }
 
 void Form2::Command4_Click(short Index)
@@ -331,7 +384,7 @@ bool Form2::recentringTicked() const
 
 void Form2::showRecentringInterval(int milliseconds)
 {
-    ui_.Text1->setText(QString::number(milliseconds));
+    intervalBox().setText(QString::number(milliseconds));
 }
 
 void Form2::stopRefresh()
@@ -355,8 +408,9 @@ void Form2::dismiss()
     setEnabled(false);
 }
 
-const Form2::Controls& Form2::controls() const
+const Form2::Controls& Form2::controls()
 {
+    completeControls();
     return ui_;
 }
 

@@ -102,11 +102,13 @@ public:
         QLabel* Label4;                        // "RANGE", after them
         OutcomeNotice* notice;                 // where outcomes are told to screen readers
     };
-    const Controls& controls() const;
+    const Controls& controls();
 
     // Asks before a body of mass 1 is deleted; true means yes. Tests answer
     // it themselves.
     std::function<bool(const QString& prompt)> deleteQuestion;
+
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +133,10 @@ private:
     void buildRecentringLine();
     void buildDial();
     void buildRangeButtons();
+    void completeControls();
+    void buildIntervalBox();
+    void fitCaptions();
+    QLineEdit& intervalBox();
     void nameForScreenReaders();
     void connectHandlers();
 

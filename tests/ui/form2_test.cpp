@@ -1,11 +1,15 @@
 #include "panel/form2.h"
 #include "panel/velocity_dial.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +123,15 @@ TEST_F(Panel, AHiddenWindowWithoutTitleBarButtonsLeftOfTheMainWindow)
     EXPECT_NE(panel.minimumSize(), panel.maximumSize()) << "the frame stays resizable";
 }
 
+// The interval box is made once the first bodies show; a screen reader
+// walking the hidden panel meets it all the same a moment after the start,
+// though nothing asked for the panel's controls.
+TEST_F(Panel, TheIntervalBoxIsThereSoonAfterTheStartUnasked)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.findChild<QLineEdit*>() != nullptr; }, 2000));
+    EXPECT_FALSE(panel.isVisible());
+}
+
 TEST_F(Panel, StartsWithRangeOneTheBoxUntickedAndTheIntervalBoxDisabledAndRightAligned)
 {
     EXPECT_EQ(Form2Probe::range(panel), 1);
@@ -140,6 +153,50 @@ protected:
     }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 };
+
+// Where the style draws a button's or check box's caption.
+QSize captionRoom(QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement element = qobject_cast<QCheckBox*>(&button)
+                                           ? QStyle::SE_CheckBoxContents
+                                           : QStyle::SE_PushButtonContents;
+    return button.style()->subElementRect(element, &option, &button).size();
+}
+
+bool captionFits(const QWidget& control, const QString& text, QSize room)
+{
+    const QFontMetrics metrics(control.font());
+    return metrics.height() <= room.height() && metrics.horizontalAdvance(text) <= room.width();
+}
+
+// A system font with lines too tall for the layout (Nimbus Sans' at its
+// default size, say), here one of 40 px: by the time the panel shows, every
+// caption has been shrunk into its control.
+TEST(PanelCaptions, WithAFontTooTallForThemEveryCaptionFitsOnceThePanelShows)
+{
+    const QFont systemFont = QApplication::font();
+    QFont tall = systemFont;
+    tall.setPixelSize(40);
+    QApplication::setFont(tall);
+    {
+        Form1 main{TimerMode::Manual};
+        main.setmenu();
+        Form2& panel = main.panel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        for (QLabel* l : panel.findChildren<QLabel*>()) {
+            if (l->text().isEmpty())
+                continue;
+            EXPECT_TRUE(captionFits(*l, l->text(), l->contentsRect().size()))
+                << l->text().toStdString();
+        }
+        for (QAbstractButton* b : panel.findChildren<QAbstractButton*>())
+            EXPECT_TRUE(captionFits(*b, b->text(), captionRoom(*b))) << b->text().toStdString();
+    }
+    QApplication::setFont(systemFont);
+}
 
 TEST_F(OpenPanel, TheCheckBoxEnablesAndDisablesTheIntervalBox)
 {

@@ -66,9 +66,9 @@ protected:
         return of(object)->text(QAccessible::Description).toStdString();
     }
 
-    double dialValue() const { return of(dial())->valueInterface()->currentValue().toDouble(); }
+    double dialValue() { return of(dial())->valueInterface()->currentValue().toDouble(); }
 
-    VelocityDial* dial() const { return panel.controls().Picture2; }
+    VelocityDial* dial() { return panel.controls().Picture2; }
 
     FakeMain main;
     Form2 panel{nullptr, main, TimerMode::Manual};
