@@ -32,8 +32,9 @@ void shrinkToFit(QWidget& control, const QString& text, QSize room)
     control.setFont(font);
 }
 
-// Where the style draws a button's text.
-QSize textRoom(QAbstractButton& button)
+}  // namespace
+
+QSize captionRoom(QAbstractButton& button)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
@@ -44,11 +45,9 @@ QSize textRoom(QAbstractButton& button)
     return button.style()->subElementRect(element, &option, &button).size();
 }
 
-}  // namespace
-
 void fitCaption(QAbstractButton& button)
 {
-    shrinkToFit(button, button.text(), textRoom(button));
+    shrinkToFit(button, button.text(), captionRoom(button));
 }
 
 void fitCaption(QLabel& label)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QAbstractButton;
 class QLabel;
 
@@ -10,3 +12,6 @@ class QLabel;
 // A caption that fits keeps the font it has.
 void fitCaption(QAbstractButton& button);
 void fitCaption(QLabel& label);
+
+// Where the style draws a button's or a check box's caption.
+QSize captionRoom(QAbstractButton& button);

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +15,7 @@
 #include "form2_probe.h"
 
 #include "mainwin/form1.h"
+#include "winsys/caption_fit.h"
 #include "winsys/picture_box.h"
 
 namespace {
@@ -153,18 +152,6 @@ protected:
     }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 };
-
-// Where the style draws a button's or check box's caption.
-QSize captionRoom(QAbstractButton& button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const QStyle::SubElement element = qobject_cast<QCheckBox*>(&button)
-                                           ? QStyle::SE_CheckBoxContents
-                                           : QStyle::SE_PushButtonContents;
-    return button.style()->subElementRect(element, &option, &button).size();
-}
 
 bool captionFits(const QWidget& control, const QString& text, QSize room)
 {
