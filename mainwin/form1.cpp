@@ -147,7 +147,7 @@ void Form1::endProgram()
 }
 
 // The tick hands its changes, and what was drawn since the last tick, to the
-// screen as one repaint of their bounding rectangle; in a batch, the batch's
+// screen as one repaint of the tiles they touched; in a batch, the batch's
 // end hands over what all its ticks drew.
 void Form1::Timer1_Timer()
 {

@@ -37,7 +37,7 @@ protected:
     // Hands what was drawn since the last hand-over to the frame pacer.
     void showChanges();
     // An area (widget coordinates) where paintOver() now draws otherwise; it
-    // goes to the screen with the next hand-over, in the same rectangle.
+    // goes to the screen with the next hand-over, in the same repaint.
     void overlayChanged(QRect area) { overlayChanged_ |= area; }
 
     void paintEvent(QPaintEvent* event) override;
