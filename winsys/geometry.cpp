@@ -3,27 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Far beyond any screen, yet well inside int, so that clipping stays cheap
-// and the conversion is always defined.
-constexpr double kFarAway = 1.0e6;
-
-int toPixel(double twips)
-{
-    double px = twips / kTwipsPerPixel;
-    if (std::isnan(px))
-        return static_cast<int>(-kFarAway);
-    return static_cast<int>(std::floor(std::clamp(px, -kFarAway, kFarAway)));
-}
-
-}  // namespace
-
-QPoint twipsToPixel(double x, double y)
-{
-    return QPoint(toPixel(x), toPixel(y));
-}
-
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,

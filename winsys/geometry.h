@@ -15,10 +15,31 @@ inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kFramePixels = 3;
 inline constexpr int kTitleBarPixels = 25;
 
+// Far beyond any screen, yet well inside int, so that clipping stays cheap
+// and the conversion is always defined.
+inline constexpr int kFarAwayPixels = 1'000'000;
+
+// The pixel column or row a coordinate in twips falls in, rounded down. It
+// is written out rather than calling floor: a tick converts every body's
+// place twice, and the library call cost more than the rest of a point.
+inline int toPixel(double twips)
+{
+    const double px = twips / kTwipsPerPixel;
+    if (!(px > -kFarAwayPixels))  // also not a number
+        return -kFarAwayPixels;
+    if (px > kFarAwayPixels)
+        return kFarAwayPixels;
+    const int towardZero = static_cast<int>(px);
+    return px < towardZero ? towardZero - 1 : towardZero;
+}
+
 // The one mapping from twips to pixels, for points and line ends alike, so an
 // erase in black covers its drawing exactly. A coordinate that is not a
 // number lands far off every surface.
-QPoint twipsToPixel(double x, double y);
+inline QPoint twipsToPixel(double x, double y)
+{
+    return QPoint(toPixel(x), toPixel(y));
+}
 
 // A control at (left, top) twips of size width x height twips.
 QRect twipsRect(int left, int top, int width, int height);

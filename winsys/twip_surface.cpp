@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "winsys/geometry.h"
 
 namespace {
 
@@ -96,25 +95,9 @@ QImage::Format formatFor(QColor clearColour)
 }  // namespace
 
 TwipSurface::TwipSurface(QSize pixels, QColor clearColour)
-    : image_(pixels, formatFor(clearColour)), clearColour_(clearColour), changed_(pixels)
+    : size_(pixels), image_(pixels, formatFor(clearColour)), clearColour_(clearColour), changed_(pixels)
 {
     clear();
-}
-
-// Both formats hold a pixel in 32 bits, and an opaque colour is the same
-// premultiplied or not: the pixel is set as it is stored, without
-// setPixel's checks of the format, which cost a tick more than its points.
-void TwipSurface::set(QPoint p, QRgb rgb)
-{
-    reinterpret_cast<QRgb*>(image_.scanLine(p.y()))[p.x()] = rgb;
-    changed_.add(p);
-}
-
-void TwipSurface::point(double x, double y, sim::Rgb colour)
-{
-    QPoint p = twipsToPixel(x, y);
-    if (p.x() >= 0 && p.y() >= 0 && p.x() < image_.width() && p.y() < image_.height())
-        set(p, qRgb(colour.r, colour.g, colour.b));
 }
 
 // The line is set pixel by pixel, as points are: a painter opened for each

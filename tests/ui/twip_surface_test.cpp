@@ -1,6 +1,7 @@
 #include "winsys/twip_surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -18,6 +19,41 @@ bool allBlack(const QImage& image)
         }
     }
     return true;
+}
+
+// A coordinate falls in the pixel below it, whichever side of 0 it lies on;
+// one that is not a number, or is beyond any screen, lands far off.
+TEST(TwipsToPixel, AColumnIsTheTwipsOverFifteenRoundedDown)
+{
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double twips;
+        int pixel;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {-0.0, 0},
+        {14.999999, 0},
+        {15, 1},
+        {7604.9, 506},
+        {-1e-9, -1},
+        {-15, -1},
+        {-15.000001, -2},
+        {-29.9, -2},
+        {std::nextafter(-15.0, 0.0), -1},
+        {15e6, 1'000'000},
+        {15e6 - 15, 999'999},
+        {1e300, 1'000'000},
+        {-1e300, -1'000'000},
+        {kInfinity, 1'000'000},
+        {-kInfinity, -1'000'000},
+        {kNan, -1'000'000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(twipsToPixel(c.twips, 0).x(), c.pixel) << c.twips;
+        EXPECT_EQ(twipsToPixel(0, c.twips).y(), c.pixel) << c.twips;
+    }
 }
 
 TEST(TwipSurface, APointCoversTheFifteenTwipsOfItsPixel)
