@@ -1,7 +1,6 @@
 #include "app/run_veltrisa.h"
 
 #include <cstdio>
-#include <future>
 #include <optional>
 
 #include <QApplication>
@@ -68,22 +67,10 @@ void setUpApplication()
     installAccessibleFactory();
     // Closing the main window ends the run even while the panel is open.
     QApplication::setQuitOnLastWindowClosed(false);
-}
-
-// Looking the captions' characters up reads the font configuration and
-// finds the fallback fonts, some 10 ms that the first bodies need not wait
-// for: it runs on a thread of its own as the program starts, and a panel
-// opened at once finds the configuration read. Where no thread can be had,
-// it runs when its answer is asked for.
-std::future<bool> lookUpJapaneseFonts()
-{
-    return std::async(std::launch::async | std::launch::deferred, canDrawJapanese);
-}
-
-void warnOnceTheBodiesShow(std::future<bool>& japanese)
-{
-    QTimer::singleShot(kFontCheckDelayMs, qApp, [&japanese] {
-        if (!japanese.get())
+    // Looking the captions' characters up in the fallback fonts can wait
+    // until the first bodies show; the window itself draws no text.
+    QTimer::singleShot(kFontCheckDelayMs, [] {
+        if (!canDrawJapanese())
             print(stderr, missingFontMessage());
     });
 }
@@ -122,8 +109,6 @@ int runVeltrisa(int& argc, char** argv, const MainWindowRun& run)
     startGuard.reset();
     display.connection.reset();
     setUpApplication();
-    std::future<bool> japanese = lookUpJapaneseFonts();
-    warnOnceTheBodiesShow(japanese);
 
     Form1 main;
     if (line.sound)
