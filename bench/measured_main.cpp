@@ -18,7 +18,6 @@
 #include <memory>
 #include <string_view>
 
-#include <QMetaObject>
 #include <QScreen>
 
 #include "app/run_veltrisa.h"
@@ -39,24 +38,22 @@ int main(int argc, char* argv[])
     return runVeltrisa(argc, argv, [scene](Form1& main) {
         if (scene.starts_with("orbits"))
             launchRing(main);
-        std::unique_ptr<CirclingMouse> mouse;
-        // Once the event loop runs, as a user's first right click or press.
-        QMetaObject::invokeMethod(
-            &main,
-            [&] {
-                if (scene.ends_with("panel") || scene == "unseen")
-                    main.setmenu();
-                if (scene == "unseen")
-                    main.panel().Command1_Click();
-                if (scene == "drag")
-                    mouse = std::make_unique<CirclingMouse>(main, QRectF(main.rect()).center(),
-                                                            kDragRadiusPixels);
-            },
-            Qt::QueuedConnection);
         TickLog log(main.Timer1().qtTimer(), [&main] { return countBodies(main); });
         log.watchBatches(main.pacedTimers().wakeTimer().qtTimer(),
                          main.pacedTimers().frameWakeTimer(),
                          [&main] { return main.Timer1().heldTimeouts(); });
+        std::unique_ptr<CirclingMouse> mouse;
+        // A user's first right click or press: no sooner than the window
+        // shows its bodies.
+        log.afterFirstDrawn([&] {
+            if (scene.ends_with("panel") || scene == "unseen")
+                main.setmenu();
+            if (scene == "unseen")
+                main.panel().Command1_Click();
+            if (scene == "drag")
+                mouse = std::make_unique<CirclingMouse>(main, QRectF(main.rect()).center(),
+                                                        kDragRadiusPixels);
+        });
         if (main.screen())
             TickLog::noteRefresh(main.screen()->refreshRate());
         return showAndRun(main);

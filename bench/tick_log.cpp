@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <unistd.h>
@@ -60,6 +61,11 @@ void TickLog::watchBatches(const QObject& unseenWake, const QObject& frameWake,
     batchedTicks_ = std::move(batchedTicks);
 }
 
+void TickLog::afterFirstDrawn(std::function<void()> action)
+{
+    afterFirstDrawn_ = std::move(action);
+}
+
 void TickLog::noteRefresh(double hz)
 {
     writeAll("refresh " + std::to_string(static_cast<std::int64_t>(hz * 1000)) + '\n');
@@ -112,6 +118,9 @@ void TickLog::notePaint(std::int64_t now)
     if (ticked_ && !paintedAfterTick_) {
         paintedAfterTick_ = true;
         writeAll("drawn " + std::to_string(now) + '\n');
+        // Queued, it runs once the paint has reached the window.
+        if (afterFirstDrawn_)
+            QMetaObject::invokeMethod(this, afterFirstDrawn_, Qt::QueuedConnection);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     // once, shown with the other lines.
     void watchBatches(const QObject& unseenWake, const QObject& frameWake,
                       std::function<long()> batchedTicks);
+    // Runs `action` once the first paint after a tick has been handled:
+    // the moment the window first shows its bodies.
+    void afterFirstDrawn(std::function<void()> action);
     // Writes "refresh <mHz>": the screen's rate, for the wake-ups a frame.
     static void noteRefresh(double hz);
 
@@ -40,6 +43,7 @@ private:
     const QObject* frameWake_ = nullptr;
     std::function<long()> batchedTicks_;
     std::function<int()> countBodies_;
+    std::function<void()> afterFirstDrawn_;
     std::string pending_;
     int pendingTicks_ = 0;
     bool ticked_ = false;
