@@ -32,7 +32,7 @@
 // timer's interval or shorter, or unknown, nothing is held while shown.
 class PacedTimers : public QObject {
 public:
-    static constexpr std::chrono::milliseconds kUnseenWake{500};
+    static constexpr std::chrono::milliseconds kUnseenWake{1000};
 
     // The screen's frame; zero where it is not known.
     using FramePeriod = std::function<std::chrono::nanoseconds()>;

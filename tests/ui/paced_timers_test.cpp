@@ -379,13 +379,13 @@ protected:
         lastShownTick = last;
     }
 
-    // Moves the clock to just after tick `tick` is due, half a second at a
-    // time, as the wake-up timer would, and catches up.
+    // Moves the clock to just after tick `tick` is due, a wake-up's interval
+    // at a time, as the wake-up timer would, and catches up.
     void sleepUntilAfterTick(int tick)
     {
         UiTime target = hiddenAt + (tick - lastShownTick) * milliseconds(10) + milliseconds(5);
         while (clock.now < target) {
-            clock.now = std::min(clock.now + milliseconds(500), target);
+            clock.now = std::min(clock.now + PacedTimers::kUnseenWake, target);
             f.catchUp();
         }
     }
