@@ -94,10 +94,13 @@ QImage::Format formatFor(QColor clearColour)
 
 }  // namespace
 
+// A new surface has been on no screen yet, and whatever first shows it
+// paints it whole: its clearing is no change to hand over, which would
+// repaint the whole window a second time as the first tick shows.
 TwipSurface::TwipSurface(QSize pixels, QColor clearColour)
     : size_(pixels), image_(pixels, formatFor(clearColour)), clearColour_(clearColour), changed_(pixels)
 {
-    clear();
+    image_.fill(clearColour_);
 }
 
 // The line is set pixel by pixel, as points are: a painter opened for each

@@ -123,6 +123,23 @@ TEST(PartialRepaint, WithADragHeldEachTickIsOneRepaintAndAMouseMoveNone)
     expectScreenShowsEverything(f, "a drag held");
 }
 
+// The window's showing paints it whole, so the first tick after it repaints
+// only the tiles the tick drew, not the whole window once more.
+TEST(PartialRepaint, TheFirstTickAfterTheWindowShowsRepaintsOnlyWhatItDrew)
+{
+    Form1 f(TimerMode::Manual);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    PaintCounter counter(f);
+    f.Timer1_Timer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+    // Two bodies erased and drawn again: at most four tiles of 8 x 8.
+    EXPECT_LE(counter.pixels, 4 * 64);
+    expectScreenShowsEverything(f, "the first tick");
+}
+
 TEST(PartialRepaint, ThePanelShowsAllItsPictureBoxesDrewAfterEachRefresh)
 {
     Form1 f(TimerMode::Manual);
