@@ -126,13 +126,10 @@ int main(int argc, char* argv[])
     window.setWindowTitle(QStringLiteral("reference"));
     window.show();
     std::unique_ptr<CirclingMouse> mouse;
+    // As the program's scene does: once the window has shown what it moves.
     if (band > 0)
-        QMetaObject::invokeMethod(
-            &window,
-            [&] {
-                mouse =
-                    std::make_unique<CirclingMouse>(window, QRectF(window.rect()).center(), band);
-            },
-            Qt::QueuedConnection);
+        log.afterFirstDrawn([&] {
+            mouse = std::make_unique<CirclingMouse>(window, QRectF(window.rect()).center(), band);
+        });
     return QApplication::exec();
 }
