@@ -12,8 +12,8 @@
 #include "winsys/ui_timer.h"
 
 // Runs the program's timers in batches, so that it wakes less often than
-// they come due: once a screen frame while a window shows, at most twice a
-// second while none does. A batch runs every timeout that has come due,
+// they come due: once a screen frame while a window shows, once a second
+// while none does. A batch runs every timeout that has come due,
 // in the order of the moments they were due, each as if it ran on time:
 // what the timers compute is exactly what they would have computed live,
 // only later. What they compute never depends on the time: the one reader
