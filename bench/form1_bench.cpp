@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -49,6 +51,31 @@ void BM_TickFiftyBodies(benchmark::State& state)
     state.counters["bodies"] = countBodies(*f);
 }
 BENCHMARK(BM_TickFiftyBodies);
+
+// A second asleep, then the batch of 100 ticks that the unseen program runs
+// as it wakes, against the same batch back to back (Arg 0): what the ticks
+// of a program that sleeps cost at the least. Timed by hand, since the
+// sleep is no part of it.
+void BM_HundredTicksAfterASleep(benchmark::State& state)
+{
+    std::unique_ptr<Form1> f = fiftyBodies(false);
+    const std::chrono::milliseconds asleep(state.range(0));
+    for (auto _ : state) {
+        std::this_thread::sleep_for(asleep);
+        auto start = std::chrono::steady_clock::now();
+        for (int tick = 0; tick < 100; ++tick)
+            f->Timer1_Timer();
+        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+    }
+    state.counters["bodies"] = countBodies(*f);
+}
+BENCHMARK(BM_HundredTicksAfterASleep)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A tick of the start-up scene with a launch drag held, the mouse moved
 // round a circle between ticks: the band erased and drawn again, then the
