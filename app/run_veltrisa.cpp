@@ -11,7 +11,6 @@
 #include "app/platform_start_guard.h"
 #include "app/scale_factor.h"
 #include "app/start_checks.h"
-#include "mainwin/application_icon.h"
 #include "mainwin/form1.h"
 
 namespace {
@@ -63,7 +62,6 @@ void sendFramesOverTheConnection()
 void setUpApplication()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRISA_APP_ID));
-    QApplication::setWindowIcon(applicationIcon());
     installAccessibleFactory();
     // Closing the main window ends the run even while the panel is open.
     QApplication::setQuitOnLastWindowClosed(false);

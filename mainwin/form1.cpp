@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "mainwin/application_icon.h"
 #include "mainwin/launch_marker.h"
 #include "sim/body_sweep.h"
 #include "sim/follow_words.h"
@@ -84,7 +83,6 @@ Form1::Form1(TimerMode timerMode, UiClock newsClock, UiClock timerClock,
     timer1_.setEnabled(true);
     panel_.emplace(this, *this, timerMode);
     setWindowTitle(QStringLiteral("Veltrisa"));
-    setWindowIcon(applicationIcon());
     // The keys launch from here; the focus comes with a click and with the
     // window's activation.
     setFocusPolicy(Qt::StrongFocus);
@@ -205,10 +203,12 @@ void Form1::gravity_center()
     gy = offset.gy;
 }
 
+// The first bodies go to the screen before the windows' icon does.
 void Form1::showTickChanges()
 {
     if (!paced_->isRunningBatch())
         showChanges();
+    icon_.giveAfterThisFrame();
 }
 
 void Form1::sort_mass()

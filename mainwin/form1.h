@@ -6,6 +6,7 @@
 
 #include "a11y/paced_notice.h"
 #include "a11y/sky_readout.h"
+#include "mainwin/icon_after_frame.h"
 #include "mainwin/keyboard_launch.h"
 #include "mainwin/sky_sound.h"
 #include "mainwin/sky_voice.h"
@@ -29,7 +30,7 @@
 // Each of its handlers that draws hands the changes to the screen as it
 // ends; what others draw on it, such as the panel's erase of a deleted
 // body, goes out with the next tick. The window's timers and the panel's
-// refresh run in batches: once a screen frame while a window shows, twice a
+// refresh run in batches: once a screen frame while a window shows, once a
 // second while neither does.
 class Form1 : public TwipImageWidget, public MainWindowLink, public SkyReadout {
 public:
@@ -157,6 +158,7 @@ private:
     // before the window's own destruction, while all it reads is still there.
     std::optional<Form2> panel_;
     ModalCloseWatch closeWatch_{*this};
+    IconAfterFrame icon_;
     // Made last, with the panel's refresh timer; it goes first.
     std::optional<PacedTimers> paced_;
 };

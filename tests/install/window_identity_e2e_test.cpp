@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "veltrisa_app.h"
+#include "wait_for.h"
 
 // How a desktop recognises the running program's window: the launcher
 // entry's StartupWMClass must be the class of the window's WM_CLASS, or the
@@ -51,7 +53,14 @@ TEST(WindowIdentity, ClassIsTheLauncherEntrysAndTheIconIsSet)
     const QString startupClass = desktopEntryValue(QStringLiteral("StartupWMClass"));
     EXPECT_FALSE(startupClass.isEmpty());
     EXPECT_EQ(windowClass(program.mainWindow()).toStdString(), startupClass.toStdString());
-    const QString icon = xprop(program.mainWindow(), QStringLiteral("_NET_WM_ICON"));
+    // The icon follows the window's first bodies.
+    QString icon;
+    waitFor(
+        [&] {
+            icon = xprop(program.mainWindow(), QStringLiteral("_NET_WM_ICON"));
+            return icon.contains(QStringLiteral("Icon ("));
+        },
+        std::chrono::seconds(5));
     for (const char* size : {"16 x 16", "32 x 32", "48 x 48", "64 x 64"})
         EXPECT_TRUE(icon.contains(QString::fromLatin1("Icon (%1)").arg(size))) << size;
 

@@ -1,5 +1,6 @@
 #include "mainwin/form1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "form2_probe.h"
+#include "mainwin/application_icon.h"
 
 #include "panel/form2.h"
 #include "sim/mass_colour.h"
@@ -83,7 +85,21 @@ TEST(Form1, FixedClientAreaAndOuterSizeDecidedAtCreation)
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(f.windowIcon().isNull());
+}
+
+// The windows are made without the icon, which would put the first bodies
+// off; the first tick's frame brings it, to the main window and the panel.
+TEST(Form1, TheFirstTickBringsTheIcon)
+{
+    QApplication::setWindowIcon(QIcon());
+    Form1 f(TimerMode::Manual);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(f.windowIcon().isNull());
+
+    f.Timer1_Timer();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(f.windowIcon().availableSizes(), applicationIcon().availableSizes());
+    EXPECT_FALSE(f.panel().windowIcon().isNull());
 }
 
 TEST(Form1, TicksDrawBodiesInTheirColoursAndEraseWhereTheyWere)
