@@ -55,10 +55,8 @@ PacedTimers::~PacedTimers()
 bool PacedTimers::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Expose) {
-        if (receiver->isWindowType()) {
-            shown_ = anyWindowExposed();
-            followPace();
-        }
+        if (receiver->isWindowType())
+            followExposure();
     } else if (pace_ != Pace::Live) {
         catchUp();
         if (pace_ == Pace::ByFrame && !nextFrameWake_)
@@ -72,6 +70,23 @@ bool PacedTimers::anyWindowExposed()
     const QWindowList windows = QGuiApplication::topLevelWindows();
     return std::any_of(windows.begin(), windows.end(),
                        [](const QWindow* w) { return w->isExposed(); });
+}
+
+// An expose shows the window's backing store as it stands, so what has
+// come due goes into it first. A window exposed again while it shows gets
+// its batch handed over too: X sends an expose of its own after the one Qt
+// makes as the window maps, and that one would otherwise show the frame
+// before the first bodies a second time.
+void PacedTimers::followExposure()
+{
+    Pace was = pace_;
+    shown_ = anyWindowExposed();
+    followPace();
+    if (was == Pace::ByFrame && pace_ == Pace::ByFrame) {
+        catchUp();
+        if (handOver_)
+            handOver_();
+    }
 }
 
 void PacedTimers::keepAwake(bool awake)

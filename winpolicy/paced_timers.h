@@ -81,6 +81,7 @@ protected:
 private:
     Pace wantedPace() const;
     void followPace();
+    void followExposure();
     static bool anyWindowExposed();
     void holdAll();
     void releaseAll();

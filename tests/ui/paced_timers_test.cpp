@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -211,6 +212,50 @@ TEST_F(HeldTimers, ShownTheyWakeAtMostOnceAFrameAndNoTickRunsAFrameLate)
     EXPECT_LE(wakes.size(), 60u);
     EXPECT_EQ(std::count(ticksAtWake.begin(), ticksAtWake.end(), 2u), 49) << "two ticks a wake-up";
     EXPECT_EQ(handOvers, static_cast<int>(wakes.size())) << "each wake-up hands its drawing over";
+}
+
+// Notes how many hand-overs had been made by the time the window's own
+// handling meets an expose.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow& window, const int& handOvers) : handOvers_(handOvers)
+    {
+        window.installEventFilter(this);
+    }
+    std::vector<int> handOversAtExpose;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose)
+            handOversAtExpose.push_back(handOvers_);
+        return false;
+    }
+
+private:
+    const int& handOvers_;
+};
+
+// A window exposed again while it shows, as X exposes it after the expose
+// Qt makes as it maps, shows its backing store as it stands: the tick due
+// by then runs, and its drawing is handed over, before the expose goes on.
+TEST_F(HeldTimers, AnExposeWhileShownCatchesUpAndHandsOverBeforeItGoesOn)
+{
+    tick.setEnabled(true);
+    int handOvers = 0;
+    PacedTimers paced({&tick}, clock.clock(), TimerMode::Manual, frameOf(kFrame60Hz),
+                      [&] { ++handOvers; });
+    showAndSettle(window);
+    ASSERT_EQ(paced.pace(), PacedTimers::Pace::ByFrame);
+    ExposeWatch watch(*window.windowHandle(), handOvers);
+    const int before = handOvers;
+
+    clock.now += 15ms;
+    QExposeEvent expose(QRegion(window.rect()));
+    QCoreApplication::sendEvent(window.windowHandle(), &expose);
+
+    EXPECT_EQ(runs, (std::vector<std::string>{"tick"}));
+    EXPECT_EQ(watch.handOversAtExpose, (std::vector<int>{before + 1}));
 }
 
 // Where a frame is no longer than a tick, or not known, a wake-up a frame
