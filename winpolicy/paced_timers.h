@@ -23,8 +23,9 @@
 // Every event the program handles while the timers are held first catches
 // up, so that whatever reads or changes what the timers work on meets it as
 // real-time running would: input to any widget, a close, a screen reader's
-// query, and a window becoming exposed, whose expose goes on only after the
-// catch-up, so that its first frame is the one real-time running shows.
+// query, and a window becoming exposed or exposed again, whose expose goes
+// on only after the catch-up and its hand-over, so that the frame it shows
+// is the one real-time running shows.
 //
 // Shown, the wake-up comes at the first moment a timeout is due a frame or
 // more after the last batch ended, and the batch's drawing goes out before
