@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "form2_probe.h"
-#include "mainwin/application_icon.h"
 
+#include "mainwin/application_icon.h"
 #include "panel/form2.h"
 #include "sim/mass_colour.h"
 
