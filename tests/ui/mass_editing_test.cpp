@@ -3,12 +3,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "mainwin/form1.h"
 #include "panel/form2.h"
+#include "question_answerer.h"
 #include "sim/mass_colour.h"
 
 namespace {
@@ -246,25 +246,15 @@ TEST(RealDeleteQuestion, AsksWithYesAsTheDefaultAndEnterDeletes)
     bool yesIsDefault = false;
     bool noOnEscape = false;
     bool noIcon = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        seenText = box->text();
-        seenTitle = box->windowTitle();
-        buttonTexts = QStringList{box->button(QMessageBox::Yes)->text(),
-                                  box->button(QMessageBox::No)->text()};
-        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
-        noOnEscape = box->escapeButton() == box->button(QMessageBox::No);
-        noIcon = box->icon() == QMessageBox::NoIcon;
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    poll.start(10);
-    QTimer::singleShot(5000, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
+    QuestionAnswerer answerer([&](QMessageBox& box) {
+        seenText = box.text();
+        seenTitle = box.windowTitle();
+        buttonTexts =
+            QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text()};
+        yesIsDefault = box.defaultButton() == box.button(QMessageBox::Yes);
+        noOnEscape = box.escapeButton() == box.button(QMessageBox::No);
+        noIcon = box.icon() == QMessageBox::NoIcon;
+        QTest::keyClick(&box, Qt::Key_Return);
     });
 
     QTest::mouseClick(panel.controls().Command3, Qt::LeftButton);

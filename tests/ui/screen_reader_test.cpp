@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +27,7 @@
 #include "mainwin/form1.h"
 #include "panel/form2.h"
 #include "panel/velocity_dial.h"
+#include "question_answerer.h"
 #include "sent_events.h"
 #include "winsys/yes_no_question.h"
 
@@ -462,28 +462,18 @@ TEST(DeleteQuestionSpeech, TheAlertIsNamedByItsQuestionAndHoldsItAsALabel)
     QString named;
     QString title;
     bool asLabel = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+    QuestionAnswerer answerer([&](QMessageBox& box) {
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
         role = alert->role();
         named = alert->text(QAccessible::Name);
-        title = box->windowTitle();
+        title = box.windowTitle();
         for (int i = 0; i < alert->childCount(); ++i) {
             QAccessibleInterface* child = alert->child(i);
             if (child->role() == QAccessible::StaticText &&
                 child->text(QAccessible::Name) == prompt)
                 asLabel = true;
         }
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
-    poll.start(10);
-    QTimer::singleShot(5000, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
+        QTest::keyClick(&box, Qt::Key_Escape);
     });
 
     EXPECT_FALSE(askYesNo(nullptr, prompt));
