@@ -9,15 +9,6 @@
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
-namespace {
-
-// A batch never runs more than this much of the past: a process that was
-// stopped or starved for longer missed those timeouts, as a live timer
-// misses them, and goes on from there instead of stalling to catch up.
-constexpr std::chrono::seconds kLongestCatchUp{10};
-
-}  // namespace
-
 PacedTimers::PacedTimers(std::vector<UiTimer*> timers, UiClock clock, TimerMode mode,
                          FramePeriod frame, std::function<void()> handOver)
     : timers_(std::move(timers)),
@@ -120,6 +111,7 @@ void PacedTimers::followPace()
     if (wanted == Pace::Live)
         releaseAll();
     unseenWake_.setEnabled(wanted == Pace::Asleep);
+    lastBatch_ = clock_ ? clock_() : UiTime{};
     if (wanted == Pace::ByFrame) {
         // Coming from live timers, as the window first shows, no batch has
         // gone out yet: the first bodies show the moment they are due.
@@ -210,13 +202,38 @@ void PacedTimers::handOver()
     handingOver_ = false;
 }
 
+// A batch runs all that the pace held back, up to the moment it meant to
+// wake. A wake-up later than that, after the process was stopped or
+// starved, is late as a live timer can be: each timer drops what it missed
+// by more than its interval, as a live timer does, and runs the one due
+// last, the one due within an interval of now, so the sky does not leap
+// ahead by what it missed.
 void PacedTimers::runDueUntil(UiTime now)
 {
-    for (UiTimer* t : timers_)
-        t->skipMissed(now - kLongestCatchUp);
+    UiTime planned = plannedWake();
+    if (planned < now) {
+        runDueBy(planned);
+        for (UiTimer* t : timers_)
+            t->skipMissed(now - milliseconds(t->interval()) + nanoseconds(1));
+    }
+    runDueBy(now);
+    lastBatch_ = now;
+}
+
+// The latest moment the pace meant the next batch to run at: the frame's
+// wake-up, or the unseen wake-up after the last batch.
+UiTime PacedTimers::plannedWake() const
+{
+    if (pace_ == Pace::ByFrame)
+        return nextFrameWake_.value_or(lastBatch_ + frame_());
+    return lastBatch_ + kUnseenWake;
+}
+
+void PacedTimers::runDueBy(UiTime moment)
+{
     while (UiTimer* t = earliestDue()) {
         UiTime due = *t->due();
-        if (due > now)
+        if (due > moment)
             break;
         runningDueAt_ = due;
         t->fireDue();

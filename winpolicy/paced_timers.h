@@ -16,7 +16,8 @@
 // seconds while none does. A batch runs every timeout that has come due,
 // in the order of the moments they were due, each as if it ran on time:
 // what the timers compute is exactly what they would have computed live,
-// only later. What they compute never depends on the time: the one reader
+// only later. A wake-up that comes later than planned, as in a process that
+// was stopped, drops what a live timer as late would have missed. What they compute never depends on the time: the one reader
 // of the clock a tick reaches is the news a screen reader hears, paced to
 // once a second on the real clock, so a batch's news is told together.
 //
@@ -94,6 +95,8 @@ private:
     void scheduleFrameWake(FirstWake first = FirstWake::AFrameOn);
     std::optional<UiTime> firstDueFrom(UiTime from) const;
     void runDueUntil(UiTime now);
+    UiTime plannedWake() const;
+    void runDueBy(UiTime moment);
     UiTimer* earliestDue() const;
     UiTime timerClock() const;
 
@@ -110,6 +113,8 @@ private:
     bool keptAwake_ = false;
     bool handingOver_ = false;
     std::optional<UiTime> nextFrameWake_;
+    // When the last batch ran, or the timers were last taken into a pace.
+    UiTime lastBatch_{};
     // The moment the timeout being run was due: the held timers' clock while
     // a batch runs, so that a countdown started by a timeout starts then.
     std::optional<UiTime> runningDueAt_;

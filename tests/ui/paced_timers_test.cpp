@@ -139,23 +139,6 @@ TEST_F(HeldTimers, WhileAnyWindowShowsNothingIsHeldAndShowingAgainGivesTheCountd
     EXPECT_EQ(tick.heldTimeouts(), 2) << "caught up as the window showed";
 }
 
-TEST_F(HeldTimers, AStallOfMinutesIsNotCaughtUpTickByTick)
-{
-    tick.setEnabled(true);
-    PacedTimers sleep({&tick}, clock.clock(), TimerMode::Manual);
-    showAndSettle(window);
-    hideAndSettle(window);
-
-    clock.now += milliseconds(600'000);
-    sleep.catchUp();
-    EXPECT_LE(tick.heldTimeouts(), 1001);
-    EXPECT_GT(tick.heldTimeouts(), 900);
-    long ran = tick.heldTimeouts();
-    clock.now += milliseconds(10);
-    sleep.catchUp();
-    EXPECT_EQ(tick.heldTimeouts(), ran + 1) << "the schedule goes on from there";
-}
-
 TEST_F(HeldTimers, WithoutAClockNothingEverSleeps)
 {
     tick.setEnabled(true);
@@ -171,6 +154,61 @@ constexpr std::chrono::nanoseconds kFrame60Hz{16'666'667};
 PacedTimers::FramePeriod frameOf(std::chrono::nanoseconds frame)
 {
     return [frame] { return frame; };
+}
+
+// A process stopped or starved past the moment its pace meant to wake
+// first runs all that the pace held back, and then goes on as a live timer
+// woken that late does: the timeouts missed by more than an interval are
+// dropped, the last one due runs, and the schedule keeps its phase.
+TEST_F(HeldTimers, AWakeUpLaterThanPlannedDropsWhatALiveTimerWouldHaveMissed)
+{
+    struct Case {
+        const char* name;
+        bool shown;
+        milliseconds late;
+        long ticks;
+    };
+    // Shown, the second frame's wake-up is planned for the tick due at 30
+    // ms, which it runs with the one at 20; asleep, the wake-up after two
+    // seconds runs 200 ticks.
+    const Case cases[] = {
+        {"shown, on time", true, 0ms, 2},
+        {"shown, late by less than a tick", true, 9ms, 2},
+        {"shown, late by a tick", true, 10ms, 3},
+        {"shown, late by two and a half ticks", true, 25ms, 3},
+        {"shown, stopped for three seconds", true, 3000ms, 3},
+        {"asleep, late by less than a tick", false, 5ms, 200},
+        {"asleep, late by two and a half ticks", false, 25ms, 201},
+        {"asleep, stopped for ten minutes", false, 600'000ms, 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiTimer ticking{10, Qt::PreciseTimer, TimerMode::Manual, [] {}};
+        ticking.setEnabled(true);
+        PacedTimers paced({&ticking}, clock.clock(), TimerMode::Manual,
+                          frameOf(c.shown ? kFrame60Hz : 0ns));
+        showAndSettle(window);
+        UiTime planned;
+        if (c.shown) {
+            clock.now = *paced.nextFrameWake();
+            paced.wakeForFrame();
+            ASSERT_EQ(ticking.heldTimeouts(), 1);
+            planned = *paced.nextFrameWake();
+        } else {
+            hideAndSettle(window);
+            planned = clock.now + PacedTimers::kUnseenWake;
+        }
+        const long before = ticking.heldTimeouts();
+
+        clock.now = planned + c.late;
+        paced.catchUp();
+        EXPECT_EQ(ticking.heldTimeouts() - before, c.ticks);
+        clock.now += 10ms;
+        paced.catchUp();
+        EXPECT_EQ(ticking.heldTimeouts() - before, c.ticks + 1)
+            << "the schedule goes on from there";
+        hideAndSettle(window);
+    }
 }
 
 // A batch that ran long: the hand-over's own paint shows what the batch
