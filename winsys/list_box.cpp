@@ -33,6 +33,20 @@ void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelect
         click();
 }
 
+// Qt lets Ctrl with a click or with Space deselect the selected row, which
+// would leave the panel with no body picked and its buttons doing nothing.
+// On another row the same gesture simply picks that row.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (!(flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return flags;
+    if (selectionModel()->isSelected(index))
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
 void ListBox::click()
 {
     if (onClick)

@@ -9,6 +9,7 @@
 // fresh values; or by moving the selection with the keyboard. Rewriting row
 // texts is no pick. Its focus shows on the row that has it, selected or
 // not, and a screen reader hears that row when the list takes the focus.
+// A row once selected stays so until another is.
 class ListBox : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -23,6 +24,8 @@ protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     void focusInEvent(QFocusEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

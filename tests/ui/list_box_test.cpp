@@ -1,5 +1,7 @@
 #include "winsys/list_box.h"
 
+#include <functional>
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,10 +19,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
 
-    void clickRow(int row)
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
         QRect rect = list.visualItemRect(list.item(row));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, rect.center());
     }
 
     ListBox list;
@@ -52,6 +54,31 @@ TEST_F(ListBoxClicks, KeyboardMovesRunItAndRewritingTextsDoesNot)
         list.item(row)->setText("7");
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(list.item(1)->isSelected());
+}
+
+// The panel always has its body once a row is picked: no gesture takes the
+// selection away without putting it on another row.
+TEST_F(ListBoxClicks, NoGestureLeavesTheListWithoutASelectedRow)
+{
+    struct Gesture {
+        const char* name;
+        std::function<void()> make;
+        int selectedAfter;
+    };
+    const Gesture gestures[] = {
+        {"Ctrl with a click on the selected row", [this] { clickRow(2, Qt::ControlModifier); }, 2},
+        {"Ctrl+Space on it", [this] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); },
+         2},
+        {"Ctrl with a click on another row", [this] { clickRow(5, Qt::ControlModifier); }, 5},
+    };
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.name);
+        clickRow(2);
+        ASSERT_EQ(list.selectedRow(), 2);
+        g.make();
+        EXPECT_EQ(list.selectedRow(), g.selectedAfter);
+        EXPECT_EQ(list.selectedItems().size(), 1);
+    }
 }
 
 }  // namespace
