@@ -19,9 +19,22 @@ namespace {
 // 10 ms after the main window is made.
 constexpr int kFontCheckDelayMs = 250;
 
-void print(std::FILE* stream, const QString& text)
+// Whether all of it was written: a full disk or a closed pipe shows only
+// when the buffer is flushed.
+bool print(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// An answer that could not be written is no answer: a script reading it
+// learns so from the exit status.
+int answer(const QString& text)
+{
+    if (print(stdout, text))
+        return 0;
+    print(stderr, QStringLiteral("veltrisa: the answer could not be written to standard output\n"));
+    return 1;
 }
 
 void nameProgram()
@@ -38,14 +51,10 @@ void nameProgram()
 // then, or nothing when the program goes on.
 std::optional<int> answerWithoutDisplay(const CommandLine& line)
 {
-    if (line.request == CommandLine::Request::Help) {
-        print(stdout, line.helpText);
-        return 0;
-    }
-    if (line.request == CommandLine::Request::Version) {
-        print(stdout, versionText());
-        return 0;
-    }
+    if (line.request == CommandLine::Request::Help)
+        return answer(line.helpText);
+    if (line.request == CommandLine::Request::Version)
+        return answer(versionText());
     return std::nullopt;
 }
 

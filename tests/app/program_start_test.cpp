@@ -75,6 +75,24 @@ TEST(ProgramStart, VersionWithoutDisplayPrintsNameAndVersion)
     }
 }
 
+// An answer that cannot be written, to a full disk here, is not a success.
+TEST(ProgramStart, AnAnswerThatCannotBeWrittenEndsInFailure)
+{
+    for (const char* option : {"--help", "-h", "--version", "-v"}) {
+        SCOPED_TRACE(option);
+        QProcess process;
+        process.setProcessEnvironment(headless());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(VELTRISA_PROGRAM), {QString::fromLatin1(option)});
+        ASSERT_TRUE(process.waitForFinished(kTimeoutMs));
+
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(process.readAllStandardError(),
+                  "veltrisa: the answer could not be written to standard output\n");
+    }
+}
+
 // Qt's own single-dash options hold a 'v' or an 'h' but are neither.
 TEST(ProgramStart, QtOptionsAreNotReadAsOurShortOptions)
 {
