@@ -48,8 +48,8 @@ CommandLine readCommandLine(int argc, char* argv[])
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption sound(
         QStringLiteral("sound"),
-        QStringLiteral("Start with the sound on: each moving body heard as a tone, "
-                       "launches, merges and bodies leaving as short sounds."));
+        QStringLiteral("Start with the sound on: up to four moving bodies heard as "
+                       "tones, launches, merges and bodies leaving as short sounds."));
     QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("name"));
     QCommandLineOption display(QStringLiteral("display"), QString(), QStringLiteral("name"));
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
