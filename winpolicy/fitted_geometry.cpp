@@ -17,6 +17,11 @@ QRect fittedClientGeometry(QRect client, QRect available, QMargins frame)
 {
     if (available.isEmpty())
         return client;
+    // A frame that leaves no room for a client on the whole area is none a
+    // window manager draws; another client may have written it.
+    if (frame.left() + frame.right() >= available.width() ||
+        frame.top() + frame.bottom() >= available.height())
+        frame = kGuessedFrame;
     const QRect outer = client.marginsAdded(frame);
     int left = fittedStart(outer.left(), outer.width(), available.left(),
                            available.left() + available.width());

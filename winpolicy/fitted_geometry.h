@@ -15,5 +15,6 @@ inline constexpr QMargins kGuessedFrame{kFramePixels, kFramePixels + kTitleBarPi
 // enough to fit; a window larger than the area keeps its top left corner on
 // it, so the title bar stays within reach. Both rectangles are client
 // geometries in logical pixels, as Qt's setGeometry takes them, and the frame
-// is the one around the client.
+// is the one around the client; one that leaves no room for a client on
+// the area is not believed, and the guessed one is used.
 QRect fittedClientGeometry(QRect client, QRect available, QMargins frame = kGuessedFrame);

@@ -1,5 +1,6 @@
 #include "winpolicy/frame_extents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -14,9 +15,11 @@
 namespace {
 
 // Device pixels of the frame as logical pixels, never fewer than it covers.
+// Any client may write the property: a side beyond the largest window Qt
+// makes is taken as that, so that the sums of sides stay ints.
 int logical(std::uint32_t devicePixels, qreal ratio)
 {
-    return static_cast<int>(std::ceil(devicePixels / ratio));
+    return static_cast<int>(std::min(std::ceil(devicePixels / ratio), double{QWIDGETSIZE_MAX}));
 }
 
 }  // namespace

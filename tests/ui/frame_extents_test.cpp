@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QMargins>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
     Values, FrameExtentsValues,
     ::testing::Values(ExtentsCase{"EachSideInItsPlace", {1, 2, 3, 4}, 1, {1, 3, 2, 4}},
                       ExtentsCase{"ATitleBarAbove", {4, 4, 22, 4}, 1, {4, 22, 4, 4}},
-                      ExtentsCase{"AtScaleTwoRoundedUp", {3, 5, 25, 8}, 2, {2, 13, 3, 4}}),
+                      ExtentsCase{"AtScaleTwoRoundedUp", {3, 5, 25, 8}, 2, {2, 13, 3, 4}},
+                      ExtentsCase{"ASideBeyondAnyWindowIsTakenAsTheLargest",
+                                  {0xFFFFFFFF, 0, 0, 0xFFFFFFFF},
+                                  1,
+                                  {QWIDGETSIZE_MAX, 0, 0, QWIDGETSIZE_MAX}}),
     [](const ::testing::TestParamInfo<ExtentsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,6 +48,10 @@ const PlacementCase kCases[] = {
     {"MetacitySmallScreen640x480", kMainPlace, {0, 0, 640, 480}, {133, 37}, kMetacityFrame},
     {"MetacityOverflowsBottom", kMainPlace, {0, 0, 800, 540}, {280, 52}, kMetacityFrame},
     {"OpenboxPanelOnTinyScreen", kPanelPlace, {0, 0, 200, 200}, {1, 16}, kOpenboxFrame},
+    // Any client can write the property: a frame wider or taller than the
+    // whole area is not believed.
+    {"AFrameWiderThanTheScreen", kMainPlace, {0, 0, 1280, 1024}, {280, 64}, {100000, 0, 0, 0}},
+    {"AFrameTallerThanTheScreen", kMainPlace, {0, 0, 640, 480}, {130, 28}, {1, 300, 1, 180}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowPlacement, ::testing::ValuesIn(kCases),
