@@ -79,10 +79,52 @@ QString LineEditAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+void LineEditAccessible::setText(QAccessible::Text t, const QString& text)
+{
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    if (takesEdits())
+        edit().setText(text);
+}
+
+bool LineEditAccessible::takesEdits() const
+{
+    return edit().isEnabled() && !edit().isReadOnly();
+}
+
+void LineEditAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceWithin(startOffset, endOffset, {});
+}
+
+void LineEditAccessible::insertText(int offset, const QString& text)
+{
+    replaceWithin(offset, offset, text);
+}
+
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    replaceWithin(startOffset, endOffset, text);
+}
+
+void LineEditAccessible::replaceWithin(int startOffset, int endOffset, const QString& text)
+{
+    if (!takesEdits())
+        return;
+    QString value = edit().text();
+    int start = std::clamp(startOffset, 0, static_cast<int>(value.size()));
+    int end = std::clamp(endOffset, start, static_cast<int>(value.size()));
+    edit().setText(value.replace(start, end - start, text));
+}
+
 void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 

@@ -11,7 +11,10 @@ class QLineEdit;
 // text, at a leading space: its boundary search loops there), and screen
 // readers ask exactly that when the caret sits at the end. This one finds
 // characters, words and sentences at and after an offset with searches that
-// end, and leaves every other query to Qt.
+// end, and leaves every other query to Qt. Being a class of its own, it
+// also takes a screen reader's edits, as Qt's does: the whole value set, or
+// text inserted, deleted or replaced, while the box is enabled and
+// editable.
 //
 // Needed with every Qt from 6.4 on that the program has been built with:
 // Qt 6.11 no longer loops there, but answers with no word at the end. The
@@ -19,12 +22,15 @@ class QLineEdit;
 // the first Qt that answers as this one does: from that Qt on, this class
 // and its line in the accessible factory go, with a version check while
 // older Qts are still built for.
-class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString& text) override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
@@ -47,8 +53,16 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
 private:
     QLineEdit& edit() const;
+    bool takesEdits() const;
+    // The text with [start, end) replaced, offsets clamped to it; as typing
+    // does, the box then keeps what fits its length.
+    void replaceWithin(int startOffset, int endOffset, const QString& text);
     // Screen readers name the caret -2 and the end -1.
     int resolved(int offset) const;
 };

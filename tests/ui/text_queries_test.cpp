@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QString>
@@ -74,6 +76,49 @@ TEST(TextQueries, AtTheEndTheLastWordOrSentenceIsRead)
             EXPECT_EQ(start, c.start);
             EXPECT_EQ(end, c.end);
         }
+    }
+}
+
+struct EditCase {
+    const char* name;
+    std::function<void(QAccessibleInterface&)> edit;
+    const char* expected;
+};
+
+// A screen reader may edit the box itself, as it can any text box Qt makes,
+// but only while the box takes typing.
+TEST(TextQueries, AScreenReaderEditsTheIntervalBoxWhileItIsEnabled)
+{
+    FakeMain main;
+    Form2 panel(nullptr, main, TimerMode::Manual);
+    QLineEdit* box = panel.controls().Text1;
+    const EditCase cases[] = {
+        {"the value set", [](QAccessibleInterface& a) { a.setText(QAccessible::Value, "500"); },
+         "500"},
+        {"inserted", [](QAccessibleInterface& a) { a.editableTextInterface()->insertText(0, "2"); },
+         "21000"},
+        {"deleted", [](QAccessibleInterface& a) { a.editableTextInterface()->deleteText(1, 4); },
+         "1"},
+        {"replaced",
+         [](QAccessibleInterface& a) { a.editableTextInterface()->replaceText(0, 4, "750"); },
+         "750"},
+        {"offsets past the end",
+         [](QAccessibleInterface& a) { a.editableTextInterface()->replaceText(2, 99, "5"); },
+         "105"},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(a->editableTextInterface(), nullptr);
+        box->setText("1000");
+        box->setEnabled(true);
+        c.edit(*a);
+        EXPECT_EQ(box->text(), c.expected);
+
+        box->setText("1000");
+        box->setEnabled(false);
+        c.edit(*a);
+        EXPECT_EQ(box->text(), "1000") << "while the box is disabled";
     }
 }
 
