@@ -11,7 +11,7 @@ all: build
 # packages of its own set in scripts/install-deps, where the lists are. A set
 # is installed once per make run, so `make test package-check` installs both.
 DEPS_SETS = run test sanitize package package-check bench measure screenshots screen-reader-check \
-	sound-picture
+	sound-picture format
 DEPS_TARGETS = $(addprefix deps-,$(DEPS_SETS))
 .PHONY: $(DEPS_TARGETS)
 $(DEPS_TARGETS): deps-%:
@@ -92,7 +92,7 @@ clean:
 	rm -rf $(BUILD)
 
 # Every C++ file that git tracks, in the house style of .clang-format.
-format:
+format: deps-format
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # The Debian package, built apart from the tests with Debian's hardening flags.

@@ -82,7 +82,7 @@ for set in run test sanitize package package-check bench measure screenshots scr
     expect_listed "$set" "${program[@]}"
 done
 expect_not_listed run "${test_tools[@]}"
-expect_listed test libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-xserver-utils \
+expect_listed test libgtest-dev libbenchmark-dev xvfb xdotool x11-xserver-utils \
     weston xwayland qt6-wayland at-spi2-core python3-pyatspi appstream desktop-file-utils fluxbox \
     pulseaudio pulseaudio-utils
 expect_listed sanitize libgtest-dev xvfb weston
@@ -96,6 +96,8 @@ expect_listed screen-reader-check orca at-spi2-core python3-pyatspi xvfb xdotool
     pulseaudio pulseaudio-utils
 expect_not_listed test orca lintian debootstrap
 expect_listed in-debian debootstrap
+expect_listed format clang-format
+expect_listed icons librsvg2-bin
 
 # A dry run asks nothing of apt, dpkg or sudo, and lists each name once.
 INSTALLED="" run_script --dry-run test >"$fakes/out" 2>&1
