@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -53,10 +54,11 @@ QPushButton* button(QWidget* parent, const QString& text, QRect geometry)
     return b;
 }
 
-// Plain decimal text: no leading space, no trailing zeros, and never "-0".
+// Plain decimal text: no leading space, no trailing zeros, never "-0" and
+// never an exponent; every digit that tells the value, however large.
 QString plainNumber(double value)
 {
-    return QString::number(value + 0.0, 'g', 15);
+    return QString::number(value + 0.0, 'f', QLocale::FloatingPointShortest);
 }
 
 double floorToHundredths(double value)

@@ -102,6 +102,7 @@ TEST_F(PanelRefresh, TheReadoutsRoundDownToWholeTwipsAndHundredthsOfATwipPerTick
         {38.5, -12.2, 0.299, -0.001, "38", "-13", "0.29", "-0.01"},
         {380, 0, 0.25, -0.0, "380", "0", "0.25", "0"},
         {1234.99, 7, -12, 3, "1234", "7", "-12", "3"},
+        {0, 0, 1e15, 10000000000000.566, "0", "0", "1000000000000000", "10000000000000.56"},
     };
     select(6);
     for (const ReadoutCase& c : cases) {
