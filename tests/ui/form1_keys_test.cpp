@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -301,10 +302,13 @@ TEST_F(BandFromTheKeys, EscapeErasesItAsAReleaseWould)
 // it covered shows again once it moves on or the focus goes.
 class LaunchMarker : public ::testing::Test {
 protected:
+    // The mouse starts off the window, wherever an earlier test left it.
     void SetUp() override
     {
+        QCursor::setPos(0, 0);
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_FALSE(f.underMouse());
         f.Timer1_Timer();
     }
 
@@ -353,6 +357,24 @@ TEST_F(LaunchMarker, AndTheAimFollowTheBandsEndWhereTheMouseTakesIt)
 
     f.Form_KeyDown(Qt::Key_Down, {});
     EXPECT_EQ(f.voice().answerNotice()->accessibleName(), "速度 x 3 y 0.15");
+}
+
+// With the mouse over the window, the point starts where the mouse was last
+// reported; with it elsewhere, at the centre.
+TEST_F(LaunchMarker, ThePointStartsAtTheMouseWhenTheMouseIsOverTheWindow)
+{
+    const QPoint over(100, 50);
+    QCursor::setPos(f.mapToGlobal(over));
+    QTest::mouseMove(&f, over);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return f.underMouse(); }, 1000));
+    f.Form_GotFocus();
+    EXPECT_EQ(f.keyboardLaunch().point(), QPointF(1500, 750));
+
+    f.Form_LostFocus();
+    QCursor::setPos(0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !f.underMouse(); }, 1000));
+    f.Form_GotFocus();
+    EXPECT_EQ(f.keyboardLaunch().point(), f.keyboardLaunch().centre());
 }
 
 TEST_F(LaunchMarker, TheWindowTakesTheFocusWhenItIsActivated)
