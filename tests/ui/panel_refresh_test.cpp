@@ -77,8 +77,21 @@ TEST_F(PanelRefresh, TheMinimapShowsEveryBodyInItsMassColourAndTheSelectedOneGre
     panel.controls().List1->clearSelection();
     panel.Timer1_Timer();
     EXPECT_EQ(minimapAt(1000, 1000), rgb(sim::massColour(50)));
-    EXPECT_EQ(panel.controls().Picture1->drawing().pixel(100, 10), qRgba(0, 0, 0, 0))
-        << "cleared each time";
+}
+
+// Each refresh starts from a clear minimap: a body that moved on leaves no
+// point where it was.
+TEST_F(PanelRefresh, TheMinimapIsClearedEachTime)
+{
+    main.place(2, 50, 1000, 1000, 0, 0);
+    panel.Timer1_Timer();
+    ASSERT_EQ(minimapAt(1000, 1000), rgb(sim::massColour(50)));
+
+    main.place(2, 50, 5000, 5000, 0, 0);
+    panel.Timer1_Timer();
+    EXPECT_EQ(minimapAt(5000, 5000), rgb(sim::massColour(50)));
+    EXPECT_EQ(minimapAt(1000, 1000), panel.controls().Picture1->drawing().pixel(100, 10))
+        << "the old place shows what an untouched pixel shows";
 }
 
 TEST_F(PanelRefresh, AHigherSlotAtTheSamePlaceCoversTheSelectedGreen)
