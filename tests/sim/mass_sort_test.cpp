@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"EmptyTableUnchanged", {}, {1, 2, 3, 4, 5}},
         SortCase{"SortedTableUnchangedEvenAmongEquals", {9, 5, 5, 2, 2, 1}, {1, 2, 3, 4, 5, 6}},
         SortCase{"EmptySlotContentsMoveToo", {0, 5, 0, 7}, {4, 2, 3, 1}},
-        SortCase{"EqualMassesMaySwap", {1, 1, 5}, {3, 2, 1}}),
+        SortCase{"EqualMassesMaySwap", {1, 1, 5}, {3, 2, 1}},
+        // Where slots go round in a cycle, where each went and what each
+        // holds differ.
+        SortCase{"ACycleOfThreeSlots", {1, 3, 2}, {2, 3, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
