@@ -296,12 +296,15 @@ TEST_F(SkySoundTest, TheWindowKeepsTheFocusAsTabWalks)
     QTest::keyClick(&f, Qt::Key_Tab);
     QTest::keyClick(&f, Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(&f, Qt::Key_Tab, Qt::ShiftModifier);
+    // X sends Shift+Tab as Backtab with Shift held.
+    QTest::keyClick(&f, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(f.hasFocus());
-    ASSERT_EQ(answers.told().size(), 3u);
+    ASSERT_EQ(answers.told().size(), 4u);
     EXPECT_EQ(answers.told()[0].rfind("スロット 1、", 0), 0u);
     EXPECT_EQ(answers.told()[1].rfind("スロット 3、質量 1、中央から右 20 ピクセル、", 0), 0u)
         << answers.told()[1];
     EXPECT_EQ(answers.told()[2].rfind("スロット 2、", 0), 0u);
+    EXPECT_EQ(answers.told()[3].rfind("スロット 1、", 0), 0u) << "back from 2, not on to 3";
 }
 
 TEST_F(SkySoundTest, InAnEmptySkyTabSaysSo)
