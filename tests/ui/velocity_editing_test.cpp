@@ -159,6 +159,28 @@ TEST_F(VelocityEditing, TheOrbitDirectionTurnsAnticlockwiseOnTheScreen)
     }
 }
 
+// The correction reads the bodies where they are now, not where the last
+// refresh saw them: a body that moved since turns about its new place.
+TEST_F(VelocityEditing, TheCorrectionWorksFromWhereTheBodiesAreNow)
+{
+    emptyTheStartScene();
+    launch(3000, 3000, 0, 0);
+    launch(4000, 3000, 0, -100);
+    select(2);  // the refresh sees slot 2 right of the centre
+    for (int n = 0; n < 10; ++n)
+        main.Timer1_Timer();
+    ASSERT_LT(main.getmy(2), 2100) << "slot 2 is now up and to the right";
+
+    panel.Command5_Click();
+
+    // Mass 1 each: the centre of gravity lies halfway between them.
+    double rx = main.getmx(2) - (main.getmx(1) + main.getmx(2)) / 2;
+    double ry = main.getmy(2) - (main.getmy(1) + main.getmy(2)) / 2;
+    double speed = std::hypot(main.getvx(2), main.getvy(2));
+    EXPECT_NEAR(main.getvx(2) / speed, ry / std::hypot(rx, ry), 1e-6);
+    EXPECT_NEAR(main.getvy(2) / speed, -rx / std::hypot(rx, ry), 1e-6);
+}
+
 TEST_F(VelocityEditing, WithoutARadiusTheCorrectionChangesNoVelocity)
 {
     emptyTheStartScene();
