@@ -1,5 +1,6 @@
 #include "winsys/ui_timer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -66,11 +67,16 @@ TEST(UiTimer, HeldItKeepsTheCountdownOnTheHoldersClockAndGivesTheRestBack)
     UiTime now;
     int fired = 0;
     UiTimer t(200, Qt::PreciseTimer, TimerMode::Live, [&] { ++fired; });
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     t.setEnabled(true);
     t.hold([&] { return now; });
+    const auto passed = std::chrono::milliseconds(sinceStart.elapsed());
     EXPECT_FALSE(t.isRunning());
     ASSERT_TRUE(t.due());
-    EXPECT_GT(*t.due(), now + 150ms);
+    // What is left is the interval less what really passed, in whole
+    // milliseconds as Qt counts them.
+    EXPECT_GE(*t.due(), now + 200ms - passed - 1ms);
     EXPECT_LE(*t.due(), now + 200ms);
 
     // Half a millisecond past a whole one is a whole one more.
