@@ -56,15 +56,15 @@ struct Glide {
     double to;
 };
 
-Glide glideOf(const Stereo& s)
+Glide glideOf(const Stereo& s, double lowest = 40)
 {
     std::vector<SoundRun> runs = soundRuns(s);
     EXPECT_EQ(runs.size(), 1u);
     if (runs.empty())
         return {0, 0};
     std::size_t third = (runs[0].to - runs[0].from) / 3;
-    return {strongestFrequency(mono(s.slice(runs[0].from, runs[0].from + third)), 40, 2000),
-            strongestFrequency(mono(s.slice(runs[0].to - third, runs[0].to)), 40, 2000)};
+    return {strongestFrequency(mono(s.slice(runs[0].from, runs[0].from + third)), lowest, 2000),
+            strongestFrequency(mono(s.slice(runs[0].to - third, runs[0].to)), lowest, 2000)};
 }
 
 TEST(EventSound, ALaunchRises)
@@ -93,6 +93,41 @@ TEST(EventSound, AMergeIsLowAndLowerForAHeavierSurvivor)
         EXPECT_LT(g.from, previous) << "mass " << m;
         previous = g.from;
     }
+}
+
+TEST(EventSound, AMergeSinksALittle)
+{
+    Glide g = glideOf(soundOf(merge));
+    EXPECT_LT(g.to, g.from * 0.9);
+    EXPECT_GT(g.to, g.from * 0.7);
+}
+
+// However heavy the survivor, the thud stays where it can be heard: mass
+// 14,641 alone would sink it to 30 Hz.
+TEST(EventSound, AMergeSoundsNoLowerThan55Hz)
+{
+    for (sim::Mass m : {sim::Mass{14'641}, sim::Mass{1'000'000'000'000}}) {
+        Stereo s = soundOf([m](sound::SkySnapshot& sky) {
+            ++sky.merges;
+            sky.mergedMass = m;
+        });
+        EXPECT_NEAR(glideOf(s, 20).from, 55, 5) << "mass " << m;
+    }
+}
+
+// The thud comes from the survivor, the slot that grew.
+TEST(EventSound, AMergeSoundsWhereTheSurvivorIs)
+{
+    sound::SkySynth synth;
+    sound::SkySnapshot sky = quietSky();
+    sky.table.m[5] = 1;
+    sky.table.mx[5] = 500;
+    sky.table.my[5] = 500;
+    renderTicks(synth, sky, 1);
+    ++sky.merges;
+    sky.mergedMass = 2;
+    sky.table.m[5] = 2;
+    EXPECT_LT(rightShare(renderTicks(synth, sky, 12)), 0.05);
 }
 
 TEST(EventSound, ABodyLeavingSoundsOnTheSideWhereItLeft)
