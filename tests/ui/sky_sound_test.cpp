@@ -286,6 +286,19 @@ TEST_F(SkySoundTest, TabAndShiftTabWalkTheBodiesAndTellWhereEachLiesFromTheLaunc
     EXPECT_EQ(f.following().slot(), 1);
 }
 
+// The sky's news lowers the sound too, not only the keys' answers.
+TEST_F(SkySoundTest, NewsToldWhileAScreenReaderListensIsCounted)
+{
+    f.sound().setListening([] { return true; });
+    key(Qt::Key_S);
+    report(PlayerNews::Playing);
+    f.Timer1_Timer();
+    const auto before = heard().announcements;
+    launch(kCx + 300, kCy, kCx + 300, kCy - 60);
+    f.Timer1_Timer();
+    EXPECT_EQ(heard().announcements, before + 1);
+}
+
 // Tab and Shift+Tab as the window system sends them: the focus stays on
 // the window and the walk skips empty slots.
 TEST_F(SkySoundTest, TheWindowKeepsTheFocusAsTabWalks)
