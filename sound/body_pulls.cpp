@@ -1,5 +1,6 @@
 #include "sound/body_pulls.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sound {
@@ -27,8 +28,11 @@ std::array<double, sim::kSlotCount> bodyPulls(const sim::BodyTable& t, double G)
                 continue;
             double dx = t.mx[j] - t.mx[i];
             double dy = t.my[j] - t.my[i];
-            double r2 = std::max(dx * dx + dy * dy, kNearest * kNearest);
-            double scale = G / (r2 * std::sqrt(r2));
+            double r = std::hypot(dx, dy);
+            // Two bodies at one point pull each other no way in particular.
+            if (r == 0)
+                continue;
+            double scale = G / (std::max(r * r, kNearest * kNearest) * r);
             ax[i] += static_cast<double>(t.m[j]) * scale * dx;
             ay[i] += static_cast<double>(t.m[j]) * scale * dy;
             ax[j] -= static_cast<double>(t.m[i]) * scale * dx;
