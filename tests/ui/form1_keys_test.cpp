@@ -359,6 +359,21 @@ TEST_F(LaunchMarker, AndTheAimFollowTheBandsEndWhereTheMouseTakesIt)
     EXPECT_EQ(f.voice().answerNotice()->accessibleName(), "速度 x 3 y 0.15");
 }
 
+// Once a launch from the keys ends, by a release or by Escape, the point
+// rests where the band ended, even where the mouse took that end.
+TEST_F(LaunchMarker, AfterTheLaunchThePointRestsWhereTheBandEnded)
+{
+    for (int key : {Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Space ? "released" : "cancelled");
+        f.Form_GotFocus();
+        f.Form_KeyDown(Qt::Key_Space, {});
+        f.Form_MouseMove(Qt::NoButton, {}, kCx + 300, kCy - 150);
+        f.Form_KeyDown(key, {});
+        EXPECT_EQ(f.keyboardLaunch().point(), QPointF(kCx + 300, kCy - 150));
+        f.Form_LostFocus();
+    }
+}
+
 // With the mouse over the window, the point starts where the mouse was last
 // reported; with it elsewhere, at the centre.
 TEST_F(LaunchMarker, ThePointStartsAtTheMouseWhenTheMouseIsOverTheWindow)
