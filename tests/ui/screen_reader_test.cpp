@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -181,6 +182,26 @@ TEST_F(ScreenReader, TheCircularOrbitButtonTellsTheNewVelocity)
     EXPECT_EQ(told, of(dial())->text(QAccessible::Value).toStdString());
     EXPECT_EQ(told.rfind("速度 x ", 0), 0u) << told;
     EXPECT_NE(told.find("、範囲 1"), std::string::npos) << told;
+}
+
+// What changes the dial's reading without a touch of the dial tells a
+// screen reader that its value changed.
+TEST_F(ScreenReader, ARangeButtonAndTheCircularOrbitTellTheDialsNewValue)
+{
+    const std::pair<const char*, QPushButton*> presses[] = {
+        {"a range button", panel.controls().Command4[1]},
+        {"the circular orbit", panel.controls().Command5},
+    };
+    for (const auto& [name, button] : presses) {
+        SCOPED_TRACE(name);
+        SentEvents sent;
+        if (!sent.seeAbout(dial()))
+            GTEST_SKIP() << kNoEvents;
+        button->click();
+        std::vector<SentEvents::Event> valued = sent.of(QAccessible::ValueChanged);
+        EXPECT_TRUE(std::any_of(valued.begin(), valued.end(),
+                                [this](const SentEvents::Event& e) { return e.object == dial(); }));
+    }
 }
 
 // The button of the range in force is disabled and Tab passes it by, so the
