@@ -240,6 +240,34 @@ TEST(PeakLimiter, MeetsASuddenBurstWithAGlideNotAStep)
     }
 }
 
+// Once a burst has passed, the gain comes back over a quarter of a second,
+// not at once: a sound that jumped back to full loudness would pump.
+TEST(PeakLimiter, ComesBackUpSlowlyAfterABurst)
+{
+    const std::size_t delay = delayOf(kRate);
+    ASSERT_LT(delay, 1000u);
+    sound::PeakLimiter limiter(kRate, 0.5f);
+    const std::size_t burstEnd = kRate / 10;
+    std::vector<float> in(kRate);
+    for (std::size_t f = 0; f < in.size(); ++f) {
+        float a = f < burstEnd ? 8.0f : 0.45f;
+        in[f] = a * static_cast<float>(std::sin(2 * std::numbers::pi * 300 * f / kRate));
+    }
+    Stereo s;
+    for (float x : in)
+        s.samples.insert(s.samples.end(), {x, x});
+    limiter.process(s.samples.data(), static_cast<int>(s.frames()));
+    // The gain on the frame nearest `at` where the input is not near zero.
+    auto gainNear = [&](std::size_t at) {
+        std::size_t f = at;
+        while (std::abs(in[f - delay]) < 0.3f)
+            ++f;
+        return s.left(f) / in[f - delay];
+    };
+    EXPECT_LT(gainNear(burstEnd + delay + kRate / 50), 0.2f) << "20 ms after the burst";
+    EXPECT_GT(gainNear(burstEnd + delay + kRate / 2), 0.99f) << "half a second after";
+}
+
 TEST(Ducking, EachAnnouncementLowersTheSoundToASixthForASecondAndAHalf)
 {
     sound::SkySynth synth;
