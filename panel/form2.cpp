@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -544,7 +545,8 @@ void Form2::Picture2_Click()
 }
 
 // The keyboard's click on the dial: Space or Enter clicks at the aim, the
-// same click that the mouse makes there.
+// same click that the mouse makes there. The mouse's last place over the
+// dial is kept for its own next click, which may come without a move.
 bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
 {
     switch (ui_.Picture2->keyDown(KeyCode, Shift)) {
@@ -555,9 +557,11 @@ bool Form2::Picture2_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
     case VelocityDial::Key::Applied:
         break;
     }
-    msx = ui_.Picture2->aim().x();
-    msy = ui_.Picture2->aim().y();
+    const double mouseX = std::exchange(msx, ui_.Picture2->aim().x());
+    const double mouseY = std::exchange(msy, ui_.Picture2->aim().y());
     Picture2_Click();
+    msx = mouseX;
+    msy = mouseY;
     return true;
 }
 

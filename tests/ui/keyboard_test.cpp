@@ -278,8 +278,7 @@ TEST_F(PanelKeys, TheAimStaysOnTheDialsPictureAndEnterAppliesIt)
     press(panel.controls().Picture2, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_DOUBLE_EQ(main.getvx(3), -10) << "the left edge is the rim's distance away";
     EXPECT_DOUBLE_EQ(main.getvy(3), 2 * 10 * (1680 - 787.5) / 1575);
-    EXPECT_EQ(Form2Probe::dialMouse(panel).x(), 0);
-    EXPECT_EQ(Form2Probe::dialMouse(panel).y(), 1680);
+    EXPECT_EQ(Form2Probe::dialMouse(panel), QPointF(0, 0)) << "the mouse's place is its own";
 }
 
 // Escape closes the panel as "閉じる" does, the interval typed included,

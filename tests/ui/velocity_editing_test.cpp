@@ -72,6 +72,22 @@ TEST_F(VelocityEditing, AKeyAimsOnFromAVelocityBeyondTheRim)
     EXPECT_NEAR(main.getvy(2), vy - 2.0 * 15 / 1575, 1e-9);
 }
 
+// A click from the keys leaves the mouse's place alone: the mouse's next
+// click, with no move between, sets the velocity where the mouse rests.
+TEST_F(VelocityEditing, AClickFromTheKeysLeavesTheMousesPlaceForItsNextClick)
+{
+    launch(1500, 1500, 3, 4);
+    select(3);
+    panel.Picture2_MouseMove(0, 0, 1575, 787.5);  // the right end of the rim
+    panel.Picture2_KeyDown(Qt::Key_Up, {});
+    panel.Picture2_KeyDown(Qt::Key_Space, {});
+    ASSERT_LT(main.getvy(3), 4) << "the keys' aim was applied";
+
+    panel.Picture2_Click();
+    EXPECT_DOUBLE_EQ(main.getvx(3), 1);
+    EXPECT_DOUBLE_EQ(main.getvy(3), 0);
+}
+
 TEST_F(VelocityEditing, ADialClickSetsTheVelocityFromTheCentreWithTheRimAtRange)
 {
     const DialCase cases[] = {
