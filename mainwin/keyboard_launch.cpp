@@ -82,8 +82,7 @@ KeyboardLaunch::Step KeyboardLaunch::moveBy(QPointF step)
 sim::Velocity KeyboardLaunch::aim() const
 {
     const QPointF end = point();
-    return {(end.x() - gesture_.setx) / sim::LaunchGesture::kLaunchScale,
-            (end.y() - gesture_.sety) / sim::LaunchGesture::kLaunchScale};
+    return gesture_.velocityTo(end.x(), end.y());
 }
 
 // The last pixel of the client area is the farthest the point goes; a

@@ -20,8 +20,6 @@ namespace sim {
 
 namespace {
 
-constexpr double kMergeDistance = 10;
-
 // The pulls on a body are worked out for a group of slots at a time, two
 // vectors of four doubles; the slots as the pulls see them are padded to
 // whole groups, so the vectorised loop has no scalar tail. Slot 0, the
@@ -45,7 +43,8 @@ struct Pulls {
     alignas(32) PaddedSlots dvy;
 };
 
-struct Velocity {
+// Body i's velocity as its pulls are summed, kept out of the table.
+struct RunningSum {
     double x;
     double y;
 };
@@ -112,7 +111,7 @@ void absorb(BodyTable& t, int i, int j, const SweepContext& ctx)
 // Merging is tested first, so two bodies at one point never take a pull.
 // Only i's velocity changes; j feels i in its own turn. A merge works on the
 // table's velocity, so the running sum is handed to it and taken back.
-void feelSlot(BodyTable& t, int i, int j, const Pulls& p, Velocity& v, const SweepContext& ctx)
+void feelSlot(BodyTable& t, int i, int j, const Pulls& p, RunningSum& v, const SweepContext& ctx)
 {
     if (j == i || t.m[j] == 0)
         return;
@@ -139,7 +138,7 @@ void feelOthers(BodyTable& t, int i, Pulls& p, const SweepContext& ctx)
 {
     double xi = t.mx[i];
     double yi = t.my[i];
-    Velocity v{t.vx[i], t.vy[i]};
+    RunningSum v{t.vx[i], t.vy[i]};
     for (int first = 0; first < kPaddedSlots; first += kGroup) {
         computePulls(p, first, xi, yi, ctx.G);
         int end = std::min(first + kGroup, kLastSlot + 1);

@@ -8,6 +8,9 @@
 
 namespace sim {
 
+// Two bodies closer than this, in twips, merge.
+inline constexpr double kMergeDistance = 10;
+
 // Everything one sweep needs besides the table itself.
 struct SweepContext {
     double G = 100;

@@ -34,8 +34,9 @@ int LaunchGesture::release(BodyTable& t, double x, double y, Canvas& canvas)
         t.m[k] = 1;
         t.mx[k] = setx;
         t.my[k] = sety;
-        t.vx[k] = (x - setx) / kLaunchScale;
-        t.vy[k] = (y - sety) / kLaunchScale;
+        Velocity v = velocityTo(x, y);
+        t.vx[k] = v.vx;
+        t.vy[k] = v.vy;
     }
     setting = false;
     eraseBand(canvas);
@@ -51,6 +52,11 @@ void LaunchGesture::cancel(Canvas& canvas)
 void LaunchGesture::eraseBand(Canvas& canvas) const
 {
     canvas.line(omsx, omsy, setx, sety, kBlack);
+}
+
+Velocity LaunchGesture::velocityTo(double x, double y) const
+{
+    return {(x - setx) / kLaunchScale, (y - sety) / kLaunchScale};
 }
 
 }  // namespace sim

@@ -2,6 +2,7 @@
 
 #include "sim/body_table.h"
 #include "sim/canvas.h"
+#include "sim/velocity.h"
 
 namespace sim {
 
@@ -38,6 +39,10 @@ struct LaunchGesture {
 
     // Ends launch mode without a body, erasing the band as a release does.
     void cancel(Canvas& canvas);
+
+    // The velocity of a body launched from the drag start by a release at
+    // (x, y).
+    Velocity velocityTo(double x, double y) const;
 
 private:
     // Draws the band last drawn again in black, mouse end first, so that it

@@ -31,7 +31,7 @@ std::string decimal(double value)
     return text == "-0" ? "0" : text;
 }
 
-// Whole pixels from the centre along one axis; "" where it rounds to none.
+// Whole pixels along one axis; "" where it rounds to none.
 std::string direction(double twips, double twipsPerPixel, const char* less, const char* more)
 {
     std::string pixels = fixed(std::abs(twips / twipsPerPixel), 0);
@@ -42,19 +42,21 @@ std::string direction(double twips, double twipsPerPixel, const char* less, cons
 
 }  // namespace
 
+std::string offsetWords(Place place, Place from, double twipsPerPixel, const char* joiner)
+{
+    std::string across = direction(place.x - from.x, twipsPerPixel, "左", "右");
+    std::string down = direction(place.y - from.y, twipsPerPixel, "上", "下");
+    return across.empty() || down.empty() ? across + down : across + joiner + down;
+}
+
 std::string placeWords(Place place, const SkyFrame& frame)
 {
     if (!std::isfinite(place.x) || !std::isfinite(place.y) ||
         !(frame.twipsPerPixel > 0 && std::isfinite(frame.twipsPerPixel)))
         return "位置不明";
-    std::string across =
-        direction(place.x - frame.window.width / 2, frame.twipsPerPixel, "左", "右");
-    std::string down =
-        direction(place.y - frame.window.height / 2, frame.twipsPerPixel, "上", "下");
-    if (across.empty() && down.empty())
-        return "中央";
-    std::string both = across.empty() || down.empty() ? across + down : across + " " + down;
-    return "中央から" + both + " ピクセル";
+    const Place centre{frame.window.width / 2, frame.window.height / 2};
+    std::string offset = offsetWords(place, centre, frame.twipsPerPixel, " ");
+    return offset.empty() ? "中央" : "中央から" + offset + " ピクセル";
 }
 
 std::string velocityWords(Velocity v)

@@ -34,6 +34,11 @@ struct SkyView {
 // text of the program; numbers are plain decimals, so x and y are the only
 // letters in them.
 
+// The whole pixels from one place to another along each axis, "右 12" and
+// "上 3" joined by `joiner`, each direction left out where it rounds to no
+// pixel; "" where both do.
+std::string offsetWords(Place place, Place from, double twipsPerPixel, const char* joiner);
+
 // Where a place lies from the window centre: "中央から右 12 上 3 ピクセル",
 // each direction left out where it rounds to no pixel, and "中央" where
 // both do; "位置不明" for a place, or a pixel size, that is no number or a

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/body_sweep.h"
+
 namespace sound {
 
 namespace {
-
-constexpr double kNearest = 10;
 
 bool holdsBody(const sim::BodyTable& t, int i)
 {
@@ -32,7 +32,7 @@ std::array<double, sim::kSlotCount> bodyPulls(const sim::BodyTable& t, double G)
             // Two bodies at one point pull each other no way in particular.
             if (r == 0)
                 continue;
-            double scale = G / (std::max(r * r, kNearest * kNearest) * r);
+            double scale = G / (std::max(r * r, sim::kMergeDistance * sim::kMergeDistance) * r);
             ax[i] += static_cast<double>(t.m[j]) * scale * dx;
             ay[i] += static_cast<double>(t.m[j]) * scale * dy;
             ax[j] -= static_cast<double>(t.m[i]) * scale * dx;
