@@ -437,11 +437,16 @@ void Form2::refresh()
 
 void Form2::copyTableIntoMirror(int k)
 {
+    copyMassAndPlace(k);
+    mirror_.vx[k] = main_.getvx(k);
+    mirror_.vy[k] = main_.getvy(k);
+}
+
+void Form2::copyMassAndPlace(int k)
+{
     mirror_.m[k] = main_.getm(k);
     mirror_.mx[k] = main_.getmx(k);
     mirror_.my[k] = main_.getmy(k);
-    mirror_.vx[k] = main_.getvx(k);
-    mirror_.vy[k] = main_.getvy(k);
 }
 
 void Form2::drawMinimapPoint(int k, int selected)
@@ -482,10 +487,7 @@ void Form2::Command2_Click()
     int s = selectedSlot();
     if (mirror_.m[s] == 0)
         return;
-    mirror_.m[s] = mirror_.m[s] + 1;
-    main_.letm(s);
-    relist_masses(mirror_.m);
-    ui_.notice->tell(massOutcome(mirror_.m[s]));
+    changeMass(s, mirror_.m[s] + 1);
 }
 
 void Form2::Command3_Click()
@@ -504,10 +506,17 @@ void Form2::Command3_Click()
             return;
         eraseFromMainWindow(s);
     }
-    mirror_.m[s] = mirror_.m[s] - 1;
+    changeMass(s, mirror_.m[s] - 1);
+}
+
+// The mirror's mass goes to the main window, the list shows it and a
+// screen reader hears it.
+void Form2::changeMass(int s, sim::Mass m)
+{
+    mirror_.m[s] = m;
     main_.letm(s);
     relist_masses(mirror_.m);
-    ui_.notice->tell(massOutcome(mirror_.m[s]));
+    ui_.notice->tell(massOutcome(m));
 }
 
 // Reads the body's place only now, after the answer: while the question was
@@ -538,10 +547,7 @@ void Form2::Picture2_Click()
 {
     ui_.Picture2->stopAiming();
     ui_.Picture2->showNeedleTo(QPointF(msx, msy));
-    sim::Velocity v = ui_.Picture2->velocityAt(QPointF(msx, msy));
-    setVelocity(selectedSlot(), v.vx, v.vy);
-    ui_.Picture2->readingChanged();
-    ui_.notice->tell(ui_.Picture2->reading());
+    setVelocity(selectedSlot(), ui_.Picture2->velocityAt(QPointF(msx, msy)));
 }
 
 // The keyboard's click on the dial: Space or Enter clicks at the aim, the
@@ -575,26 +581,24 @@ void Form2::Command5_Click()
 {
     refillMassesAndPositions();
     int s = selectedSlot();
-    if (std::optional<sim::Velocity> v = sim::circularOrbitVelocity(mirror_, s, G)) {
-        setVelocity(s, v->vx, v->vy);
-        ui_.Picture2->readingChanged();
-        ui_.notice->tell(ui_.Picture2->reading());
-    }
+    if (std::optional<sim::Velocity> v = sim::circularOrbitVelocity(mirror_, s, G))
+        setVelocity(s, *v);
 }
 
 void Form2::refillMassesAndPositions()
 {
-    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
-        mirror_.m[k] = main_.getm(k);
-        mirror_.mx[k] = main_.getmx(k);
-        mirror_.my[k] = main_.getmy(k);
-    }
+    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k)
+        copyMassAndPlace(k);
 }
 
-void Form2::setVelocity(int s, double vx, double vy)
+// The mirror's velocity goes to the main window, and a screen reader hears
+// the dial's new reading.
+void Form2::setVelocity(int s, sim::Velocity v)
 {
-    mirror_.vx[s] = vx;
-    mirror_.vy[s] = vy;
+    mirror_.vx[s] = v.vx;
+    mirror_.vy[s] = v.vy;
     main_.letvx(s);
     main_.letvy(s);
+    ui_.Picture2->readingChanged();
+    ui_.notice->tell(ui_.Picture2->reading());
 }

@@ -8,6 +8,7 @@
 #include "panel/main_window_link.h"
 #include "panel/mass_list.h"
 #include "sim/body_table.h"
+#include "sim/velocity.h"
 #include "winsys/circle_shape.h"
 #include "winsys/ui_timer.h"
 
@@ -44,7 +45,8 @@ public:
     void Picture2_LostFocus();
     void Command5_Click();
 
-    // The panel's own copy of the body table, read by the main window's pulls.
+    // The panel's own copy of the body table, which the main window reads
+    // back one slot at a time (letm, letvx, letvy).
     sim::Mass getm(int i) const { return mirror_.m[i]; }
     double getmx(int i) const { return mirror_.mx[i]; }
     double getmy(int i) const { return mirror_.my[i]; }
@@ -142,6 +144,7 @@ private:
 
     void refresh();
     void copyTableIntoMirror(int k);
+    void copyMassAndPlace(int k);
     void drawMinimapPoint(int k, int selected);
     void showReadouts(int s);
     void nameReadouts();
@@ -149,7 +152,8 @@ private:
     QString sortOutcome() const;
     void describeRange();
     void eraseFromMainWindow(int s);
-    void setVelocity(int s, double vx, double vy);
+    void changeMass(int s, sim::Mass m);
+    void setVelocity(int s, sim::Velocity v);
     void refillMassesAndPositions();
 
     MainWindowLink& main_;
