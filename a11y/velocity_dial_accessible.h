@@ -5,11 +5,10 @@
 class DialReadout;
 
 // The velocity dial as a screen reader meets it: a dial whose value is the
-// length of the velocity it holds, in hundredths of a twip per tick, with
-// the range as its maximum, as a screen reader speaks it after each arrow
-// key. One number
-// cannot tell a direction, so the name goes on with the velocity's parts and
-// the range, read out with the focus and on request.
+// length of the velocity it holds, in hundredths of a twip per tick, with the
+// range as its maximum, as a screen reader speaks it after each arrow key.
+// One number cannot tell a direction, so the name goes on with the velocity's
+// parts and the range, read out with the focus and on request.
 class VelocityDialAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     VelocityDialAccessible(QWidget* dial, const DialReadout& readout);

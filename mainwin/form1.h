@@ -30,8 +30,8 @@
 // Each of its handlers that draws hands the changes to the screen as it
 // ends; what others draw on it, such as the panel's erase of a deleted
 // body, goes out with the next tick. The window's timers and the panel's
-// refresh run in batches: once a screen frame while a window shows, once a
-// second while neither does.
+// refresh run in batches: once a screen frame while a window shows, once
+// every two seconds while neither does.
 class Form1 : public TwipImageWidget, public MainWindowLink, public SkyReadout {
 public:
     // The news clock paces what a screen reader is told; tests give their own.

@@ -11,15 +11,16 @@
 #include "winsys/ui_clock.h"
 #include "winsys/ui_timer.h"
 
-// Runs the program's timers in batches, so that it wakes less often than
-// they come due: once a screen frame while a window shows, once every two
-// seconds while none does. A batch runs every timeout that has come due,
-// in the order of the moments they were due, each as if it ran on time:
-// what the timers compute is exactly what they would have computed live,
-// only later. A wake-up that comes later than planned, as in a process that
-// was stopped, drops what a live timer as late would have missed. What they compute never depends on the time: the one reader
-// of the clock a tick reaches is the news a screen reader hears, paced to
-// once a second on the real clock, so a batch's news is told together.
+// Runs the program's timers in batches, so that it wakes less often than they
+// come due: once a screen frame while a window shows, once every two seconds
+// while none does. A batch runs every timeout that has come due, in the order
+// of the moments they were due, each as if it ran on time: what the timers
+// compute is exactly what they would have computed live, only later. A
+// wake-up that comes later than planned, as in a process that was stopped,
+// drops what a live timer as late would have missed. What they compute never
+// depends on the time: the one reader of the clock a tick reaches is the news
+// a screen reader hears, paced to once a second on the real clock, so a
+// batch's news is told together.
 //
 // Every event the program handles while the timers are held first catches
 // up, so that whatever reads or changes what the timers work on meets it as

@@ -13,9 +13,8 @@
 // An image that takes points and lines in twips. It keeps what is drawn until
 // it is cleared; drawing outside the image is clipped. It also keeps the
 // tiles of what changed, so that a window shows a tick's few pixels by
-// repainting just those. With an opaque clear colour the
-// image has no alpha channel, so the window system copies it without
-// blending.
+// repainting just those. With an opaque clear colour the image has no alpha
+// channel, so the window system copies it without blending.
 class TwipSurface final : public sim::Canvas {
 public:
     TwipSurface(QSize pixels, QColor clearColour);
