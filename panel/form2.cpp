@@ -62,9 +62,22 @@ QString plainNumber(double value)
     return QString::number(value + 0.0, 'f', QLocale::FloatingPointShortest);
 }
 
-double floorToHundredths(double value)
+// floor(value × 100) / 100 as plain decimal text, written from the whole
+// hundredths themselves: divided by 100 first, a value too large for a
+// double to hold its hundredths would be rounded again, and could show
+// more than it is.
+QString hundredthsText(double value)
 {
-    return std::floor(value * 100) / 100;
+    const double hundredths = std::floor(value * 100) + 0.0;
+    if (!std::isfinite(hundredths))
+        return plainNumber(hundredths);
+    QString digits = QString::number(std::abs(hundredths), 'f', 0).rightJustified(3, u'0');
+    QString text = digits.left(digits.size() - 2) + u'.' + digits.right(2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return hundredths < 0 ? u'-' + text : text;
 }
 
 QString massOutcome(sim::Mass m)
@@ -465,8 +478,8 @@ void Form2::showReadouts(int s)
 {
     ui_.itix->setText(plainNumber(std::floor(mirror_.mx[s])));
     ui_.itiy->setText(plainNumber(std::floor(mirror_.my[s])));
-    ui_.sokx->setText(plainNumber(floorToHundredths(mirror_.vx[s])));
-    ui_.soky->setText(plainNumber(floorToHundredths(mirror_.vy[s])));
+    ui_.sokx->setText(hundredthsText(mirror_.vx[s]));
+    ui_.soky->setText(hundredthsText(mirror_.vy[s]));
     nameReadouts();
 }
 

@@ -116,6 +116,9 @@ TEST_F(PanelRefresh, TheReadoutsRoundDownToWholeTwipsAndHundredthsOfATwipPerTick
         {380, 0, 0.25, -0.0, "380", "0", "0.25", "0"},
         {1234.99, 7, -12, 3, "1234", "7", "-12", "3"},
         {0, 0, 1e15, 10000000000000.566, "0", "0", "1000000000000000", "10000000000000.56"},
+        // Past 2^46 a double holds no hundredths: the floor still never
+        // shows more than the value.
+        {0, 0, 98765432109876.546875, -0.001, "0", "0", "98765432109876.54", "-0.01"},
     };
     select(6);
     for (const ReadoutCase& c : cases) {
