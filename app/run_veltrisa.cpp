@@ -19,8 +19,9 @@ namespace {
 // 10 ms after the main window is made.
 constexpr int kFontCheckDelayMs = 250;
 
-// Whether all of it was written: a full disk or a closed pipe shows only
-// when the buffer is flushed.
+// Whether all of it was written: a full disk shows only when the buffer is
+// flushed. A pipe closed at the other end ends the program with SIGPIPE,
+// as it ends any command that writes to it.
 bool print(std::FILE* stream, const QString& text)
 {
     bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;

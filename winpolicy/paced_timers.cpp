@@ -203,15 +203,16 @@ void PacedTimers::handOver()
 }
 
 // A batch runs all that the pace held back, up to the moment it meant to
-// wake. A wake-up later than that, after the process was stopped or
-// starved, is late as a live timer can be: each timer drops what it missed
-// by more than its interval, as a live timer does, and runs the one due
-// last, the one due within an interval of now, so the sky does not leap
-// ahead by what it missed.
+// wake, and what came due since, as long as the wake-up is late by no more
+// than the first timer's interval, as wake-ups are. One later than that,
+// after the process was stopped or starved, is late as a live timer can
+// be: each timer drops what it missed by more than its interval, as a live
+// timer does, and runs the one due last, the one due within an interval of
+// now, so the sky does not leap ahead by what it missed.
 void PacedTimers::runDueUntil(UiTime now)
 {
     UiTime planned = plannedWake();
-    if (planned < now) {
+    if (now - planned > milliseconds(timers_.front()->interval())) {
         runDueBy(planned);
         for (UiTimer* t : timers_)
             t->skipMissed(now - milliseconds(t->interval()) + nanoseconds(1));

@@ -211,6 +211,36 @@ TEST_F(HeldTimers, AWakeUpLaterThanPlannedDropsWhatALiveTimerWouldHaveMissed)
     }
 }
 
+// Wake-ups come a little late as a rule: the delay is rounded up to a
+// millisecond and the event loop adds its own. Late by less than a tick,
+// nothing is dropped, not even by a timer of a millisecond, such as the
+// shortest recentring interval.
+TEST_F(HeldTimers, AWakeUpLateByLessThanATickRunsEveryTimeoutDue)
+{
+    for (std::chrono::microseconds late : {500us, 2500us, 9000us}) {
+        SCOPED_TRACE(late.count());
+        int ticks = 0;
+        int fast = 0;
+        UiTimer ticking{10, Qt::PreciseTimer, TimerMode::Manual, [&] { ++ticks; }};
+        UiTimer everyMs{1, Qt::PreciseTimer, TimerMode::Manual, [&] { ++fast; }};
+        ticking.setEnabled(true);
+        everyMs.setEnabled(true);
+        PacedTimers paced({&ticking, &everyMs}, clock.clock(), TimerMode::Manual,
+                          frameOf(kFrame60Hz));
+        const UiTime shownAt = clock.now;
+        showAndSettle(window);
+        clock.now = *paced.nextFrameWake();
+        paced.wakeForFrame();
+        clock.now = *paced.nextFrameWake() + late;
+        paced.wakeForFrame();
+
+        const auto since = clock.now - shownAt;
+        EXPECT_EQ(ticks, since / 10ms);
+        EXPECT_EQ(fast, since / 1ms);
+        hideAndSettle(window);
+    }
+}
+
 // A batch that ran long: the hand-over's own paint shows what the batch
 // drew, and the tick that came due meanwhile waits for the next wake-up.
 TEST_F(HeldTimers, AHandOversPaintRunsNoTickThatCameDueDuringTheBatch)
