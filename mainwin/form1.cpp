@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -268,14 +269,12 @@ bool Form1::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift, bool Held)
     return true;
 }
 
-// The point starts where the mouse is, if it is over the window: there is
-// the last move reported.
+// The point starts where the mouse is, if it is over the window: where it
+// last moved, or where it entered, as a window mapped under a mouse at rest
+// hears of it only by the enter.
 void Form1::Form_GotFocus()
 {
-    std::optional<QPointF> mouse;
-    if (underMouse())
-        mouse = QPointF(gesture_.msx, gesture_.msy);
-    keyLaunch_.show(mouse);
+    keyLaunch_.show(underMouse() ? mouseOver_ : std::nullopt);
     update(markerArea());
 }
 
@@ -430,8 +429,16 @@ void Form1::mousePressEvent(QMouseEvent* event)
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    Form_MouseMove(event->buttons(), event->modifiers(), pixelsToTwips(event->position().x()),
-                   pixelsToTwips(event->position().y()));
+    mouseOver_ =
+        QPointF(pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+    Form_MouseMove(event->buttons(), event->modifiers(), mouseOver_->x(), mouseOver_->y());
+}
+
+void Form1::enterEvent(QEnterEvent* event)
+{
+    mouseOver_ =
+        QPointF(pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+    TwipImageWidget::enterEvent(event);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)

@@ -118,6 +118,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -148,6 +149,8 @@ private:
 
     sim::BodyTable table_;
     sim::LaunchGesture gesture_;
+    // Where the mouse last entered or moved over the window, in twips.
+    std::optional<QPointF> mouseOver_;
     KeyboardLaunch keyLaunch_;
     SkyVoice voice_;
     SkySound sound_{[this](const QString& words) { voice_.answer(words); }};

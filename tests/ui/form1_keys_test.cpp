@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -390,6 +392,20 @@ TEST_F(LaunchMarker, ThePointStartsAtTheMouseWhenTheMouseIsOverTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !f.underMouse(); }, 1000));
     f.Form_GotFocus();
     EXPECT_EQ(f.keyboardLaunch().point(), f.keyboardLaunch().centre());
+}
+
+// A window mapped under a mouse at rest hears of the mouse only as it
+// enters, with no move: the point starts there, not at the corner. The
+// enter is sent as the window system's would arrive, marking the window as
+// under the mouse.
+TEST_F(LaunchMarker, ThePointStartsWhereTheMouseEnteredWithoutAMove)
+{
+    const QPointF over(200, 120);
+    QEnterEvent enter(over, over, f.mapToGlobal(over));
+    f.setAttribute(Qt::WA_UnderMouse);
+    QCoreApplication::sendEvent(&f, &enter);
+    f.Form_GotFocus();
+    EXPECT_EQ(f.keyboardLaunch().point(), QPointF(3000, 1800));
 }
 
 TEST_F(LaunchMarker, TheWindowTakesTheFocusWhenItIsActivated)
