@@ -304,10 +304,8 @@ TEST_F(BandFromTheKeys, EscapeErasesItAsAReleaseWould)
 // it covered shows again once it moves on or the focus goes.
 class LaunchMarker : public ::testing::Test {
 protected:
-    // The mouse starts off the window, wherever an earlier test left it.
     void SetUp() override
     {
-        QCursor::setPos(0, 0);
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         ASSERT_FALSE(f.underMouse());

@@ -111,6 +111,9 @@ TEST_F(VelocityEditing, ADialClickDrawsTheNeedleToThePointClicked)
 {
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // A move to where the mouse already is reports nothing, and an earlier
+    // test may have left it there.
+    QTest::mouseMove(panel.controls().Picture2, QPoint(1, 1));
     QTest::mouseMove(panel.controls().Picture2, QPoint(100, 52));
     QTest::mouseClick(panel.controls().Picture2, Qt::LeftButton, {}, QPoint(100, 52));
 
