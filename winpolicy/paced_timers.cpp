@@ -9,6 +9,16 @@
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
+namespace {
+
+// How late a wake-up may come and still run everything due since it was
+// planned: a loaded machine makes wake-ups late by some milliseconds, now
+// and then by tens of them. Later than this, the process was stopped or
+// starved.
+constexpr milliseconds kLongestLateWake{100};
+
+}  // namespace
+
 PacedTimers::PacedTimers(std::vector<UiTimer*> timers, UiClock clock, TimerMode mode,
                          FramePeriod frame, std::function<void()> handOver)
     : timers_(std::move(timers)),
@@ -203,16 +213,15 @@ void PacedTimers::handOver()
 }
 
 // A batch runs all that the pace held back, up to the moment it meant to
-// wake, and what came due since, as long as the wake-up is late by no more
-// than the first timer's interval, as wake-ups are. One later than that,
-// after the process was stopped or starved, is late as a live timer can
-// be: each timer drops what it missed by more than its interval, as a live
-// timer does, and runs the one due last, the one due within an interval of
-// now, so the sky does not leap ahead by what it missed.
+// wake, and what came due since, as long as the wake-up is late as wake-ups
+// are. One later than that is late as a live timer can be: each timer
+// drops what it missed by more than its interval, as a live timer does,
+// and runs the one due last, the one due within an interval of now, so the
+// sky does not leap ahead by what it missed.
 void PacedTimers::runDueUntil(UiTime now)
 {
     UiTime planned = plannedWake();
-    if (now - planned > milliseconds(timers_.front()->interval())) {
+    if (now - planned > kLongestLateWake) {
         runDueBy(planned);
         for (UiTimer* t : timers_)
             t->skipMissed(now - milliseconds(t->interval()) + nanoseconds(1));

@@ -170,15 +170,16 @@ TEST_F(HeldTimers, AWakeUpLaterThanPlannedDropsWhatALiveTimerWouldHaveMissed)
     };
     // Shown, the second frame's wake-up is planned for the tick due at 30
     // ms, which it runs with the one at 20; asleep, the wake-up after two
-    // seconds runs 200 ticks.
+    // seconds runs 200 ticks. Late by up to a tenth of a second, a wake-up
+    // also runs every tick due since.
     const Case cases[] = {
         {"shown, on time", true, 0ms, 2},
-        {"shown, late by less than a tick", true, 9ms, 2},
         {"shown, late by a tick", true, 10ms, 3},
-        {"shown, late by two and a half ticks", true, 25ms, 3},
+        {"shown, late by nine ticks", true, 90ms, 11},
+        {"shown, late by 150 ms", true, 150ms, 3},
         {"shown, stopped for three seconds", true, 3000ms, 3},
-        {"asleep, late by less than a tick", false, 5ms, 200},
-        {"asleep, late by two and a half ticks", false, 25ms, 201},
+        {"asleep, late by nine ticks", false, 90ms, 209},
+        {"asleep, late by 150 ms", false, 150ms, 201},
         {"asleep, stopped for ten minutes", false, 600'000ms, 201},
     };
     for (const Case& c : cases) {
@@ -212,12 +213,12 @@ TEST_F(HeldTimers, AWakeUpLaterThanPlannedDropsWhatALiveTimerWouldHaveMissed)
 }
 
 // Wake-ups come a little late as a rule: the delay is rounded up to a
-// millisecond and the event loop adds its own. Late by less than a tick,
-// nothing is dropped, not even by a timer of a millisecond, such as the
-// shortest recentring interval.
-TEST_F(HeldTimers, AWakeUpLateByLessThanATickRunsEveryTimeoutDue)
+// millisecond, the event loop adds its own, and a loaded machine more.
+// Late by up to a tenth of a second, nothing is dropped, not even by a
+// timer of a millisecond, such as the shortest recentring interval.
+TEST_F(HeldTimers, AWakeUpLateAsWakeUpsAreRunsEveryTimeoutDue)
 {
-    for (std::chrono::microseconds late : {500us, 2500us, 9000us}) {
+    for (std::chrono::microseconds late : {500us, 2500us, 9000us, 25000us, 99000us}) {
         SCOPED_TRACE(late.count());
         int ticks = 0;
         int fast = 0;
