@@ -158,6 +158,62 @@ bool connect(pa_mainloop* loop, Connection& c, const std::atomic<bool>& stopping
     return waitUntilReady(loop, c, stopping);
 }
 
+// Blocks rendered from the newest sky the mailbox holds.
+struct Blocks {
+    explicit Blocks(SkyMailbox& from) : mailbox(from) {}
+
+    SkyMailbox& mailbox;
+    sound::SkySynth synth;
+    std::vector<float> block = std::vector<float>(PulsePlayer::kBlockFrames * sound::kChannels);
+
+    void render()
+    {
+        if (mailbox.take())
+            synth.hear(mailbox.current());
+        synth.render(block.data(), PulsePlayer::kBlockFrames);
+    }
+};
+
+// Writes only where the server has room, so a write never waits; the loop
+// sleeps until the server asks for more or the owner stops it. False when
+// the stream was lost.
+bool playUntilStopped(pa_mainloop* loop, const Connection& c, Blocks& blocks,
+                      const std::atomic<bool>& stopping)
+{
+    while (!stopping) {
+        std::size_t room = pa_stream_writable_size(c.stream);
+        if (!c.good() || room == static_cast<std::size_t>(-1))
+            return false;
+        if (room >= kBlockBytes) {
+            blocks.render();
+            if (pa_stream_write(c.stream, blocks.block.data(), kBlockBytes, nullptr, 0,
+                                PA_SEEK_RELATIVE) < 0)
+                return false;
+        } else if (!iterate(loop)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The sound ends in a short fade, not a cut, and the last blocks are heard
+// before the stream goes.
+void fadeOutAndDrain(pa_mainloop* loop, const Connection& c, Blocks& blocks)
+{
+    for (int step = 0; step < kFadeOutBlocks; ++step) {
+        blocks.render();
+        fadeOut(blocks.block, step, kFadeOutBlocks);
+        pa_stream_write(c.stream, blocks.block.data(), kBlockBytes, nullptr, 0, PA_SEEK_RELATIVE);
+    }
+    const auto end = std::chrono::steady_clock::now() + kLastBlocksWait;
+    for (auto now = std::chrono::steady_clock::now(); now < end && c.good();
+         now = std::chrono::steady_clock::now()) {
+        auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - now);
+        if (!iterate(loop, static_cast<int>(left.count())))
+            break;
+    }
+}
+
 }  // namespace
 
 void PulsePlayer::tell(PlayerNews news)
@@ -168,58 +224,18 @@ void PulsePlayer::tell(PlayerNews news)
 
 void PulsePlayer::run()
 {
-    if (!loop_) {
-        tell(PlayerNews::CannotPlay);
-        return;
-    }
     Connection c;
-    if (!connect(loop_, c, stopping_)) {
+    if (!loop_ || !connect(loop_, c, stopping_)) {
         tell(PlayerNews::CannotPlay);
         return;
     }
     tell(PlayerNews::Playing);
-
-    sound::SkySynth synth;
-    std::vector<float> block(PulsePlayer::kBlockFrames * sound::kChannels);
-    auto renderBlock = [&] {
-        if (mailbox_.take())
-            synth.hear(mailbox_.current());
-        synth.render(block.data(), PulsePlayer::kBlockFrames);
-    };
-    // Written only where the server has room, so a write never waits; the
-    // loop sleeps until the server asks for more or the owner stops it.
-    while (!stopping_) {
-        std::size_t room = pa_stream_writable_size(c.stream);
-        if (!c.good() || room == static_cast<std::size_t>(-1)) {
-            tell(PlayerNews::Lost);
-            return;
-        }
-        if (room >= kBlockBytes) {
-            renderBlock();
-            if (pa_stream_write(c.stream, block.data(), kBlockBytes, nullptr, 0, PA_SEEK_RELATIVE) <
-                0) {
-                tell(PlayerNews::Lost);
-                return;
-            }
-        } else if (!iterate(loop_)) {
-            tell(PlayerNews::Lost);
-            return;
-        }
+    Blocks blocks(mailbox_);
+    if (!playUntilStopped(loop_, c, blocks, stopping_)) {
+        tell(PlayerNews::Lost);
+        return;
     }
-    // The sound ends in a short fade, not a cut, and the last blocks are
-    // heard before the stream goes.
-    for (int step = 0; step < kFadeOutBlocks; ++step) {
-        renderBlock();
-        fadeOut(block, step, kFadeOutBlocks);
-        pa_stream_write(c.stream, block.data(), kBlockBytes, nullptr, 0, PA_SEEK_RELATIVE);
-    }
-    const auto end = std::chrono::steady_clock::now() + kLastBlocksWait;
-    for (auto now = std::chrono::steady_clock::now(); now < end && c.good();
-         now = std::chrono::steady_clock::now()) {
-        auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - now);
-        if (!iterate(loop_, static_cast<int>(left.count())))
-            break;
-    }
+    fadeOutAndDrain(loop_, c, blocks);
 }
 
 }  // namespace audio
