@@ -286,6 +286,22 @@ TEST_F(SkySoundTest, TabAndShiftTabWalkTheBodiesAndTellWhereEachLiesFromTheLaunc
     EXPECT_EQ(f.following().slot(), 1);
 }
 
+// With Ctrl, Alt or the logo key held, S and Tab are someone else's: the
+// desktop's or another program's shortcuts.
+TEST_F(SkySoundTest, SAndTabWithACommandKeyHeldAreLeftAlone)
+{
+    f.Form_GotFocus();
+    for (Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        SCOPED_TRACE(held);
+        key(Qt::Key_S, held);
+        key(Qt::Key_Tab, held);
+        EXPECT_FALSE(f.sound().isOn());
+        EXPECT_EQ(f.following().slot(), 0);
+    }
+    key(Qt::Key_S);
+    EXPECT_TRUE(f.sound().isOn()) << "and plain S still turns it on";
+}
+
 // The sky's news lowers the sound too, not only the keys' answers.
 TEST_F(SkySoundTest, NewsToldWhileAScreenReaderListensIsCounted)
 {
