@@ -245,14 +245,20 @@ constexpr double kPitchSpanSeconds = 0.015;
 // What is new after the onset, span by span over its first 45 ms, where
 // the launch's sound is loudest: the strongest frequency that was not there
 // in the 200 ms before it. The launched body's own tone fades in later.
+// The search starts below the launch's G4 and above the tones already
+// sounding, one of which grows in those spans too, near 260 Hz: once, on a
+// loaded machine, it outgrew the launch in the third span (270 Hz).
+constexpr double kLaunchBandLowHz = 350;
+constexpr double kLaunchBandHighHz = 1900;
+
 std::vector<double> pitchesAfter(const StereoRecording& recording, int onset)
 {
     std::vector<double> pitches;
     const int span = StereoRecording::framesOf(kPitchSpanSeconds);
     const int since = onset - StereoRecording::framesOf(0.2);
     for (int step = 0; step < 3; ++step)
-        pitches.push_back(
-            recording.strongestNewFrequency(onset + step * span, span, since, 200, 1900));
+        pitches.push_back(recording.strongestNewFrequency(onset + step * span, span, since,
+                                                          kLaunchBandLowHz, kLaunchBandHighHz));
     return pitches;
 }
 
