@@ -14,6 +14,7 @@
 #include "sim/mass_sort.h"
 #include "sim/recentring.h"
 #include "sim/start_scene.h"
+#include "winpolicy/screen_frame.h"
 #include "winpolicy/size_keeper.h"
 #include "winpolicy/window_placement.h"
 #include "winsys/geometry.h"
@@ -97,7 +98,7 @@ Form1::Form1(TimerMode timerMode, UiClock newsClock, UiClock timerClock,
     // Of timeouts due at the same moment the tick runs first: the others'
     // countdowns start after its own, or within a tick.
     if (!frame && timerMode == TimerMode::Live)
-        frame = [this] { return FramePacer::framePeriod(screen()); };
+        frame = [this] { return screenFramePeriod(screen()); };
     paced_.emplace(std::vector<UiTimer*>{&timer1_, &timer2_, &panel().refreshTimer()},
                    timerClockFor(timerMode, timerClock), timerMode, std::move(frame),
                    [this] { showChanges(); });

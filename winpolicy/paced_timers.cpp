@@ -33,7 +33,7 @@ PacedTimers::PacedTimers(std::vector<UiTimer*> timers, UiClock clock, TimerMode 
     frameWake_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frameWake_, &QTimer::timeout, [this] { wakeForFrame(); });
     // An application-wide filter sees every event before the receiver's own
-    // filters do, the frame pacer's watch of the expose among them.
+    // filters do, the drawing's hand-over watching for the expose among them.
     if (clock_)
         QCoreApplication::instance()->installEventFilter(this);
 }

@@ -7,7 +7,10 @@
 
 TwipImageWidget::TwipImageWidget(QWidget* parent, Qt::WindowFlags flags, QSize imagePixels,
                                  QColor clearColour, HandOver handOver)
-    : QFrame(parent, flags), surface_(imagePixels, clearColour), pacer_(*this), handOver_(handOver)
+    : QFrame(parent, flags),
+      surface_(imagePixels, clearColour),
+      changes_(*this),
+      handOver_(handOver)
 {
 }
 
@@ -48,7 +51,7 @@ void TwipImageWidget::showChanges()
 {
     showPosted_ = false;
     QRegion drawn = surface_.takeChanged().translated(contentsRect().topLeft());
-    pacer_.offer(drawn | std::exchange(overlayChanged_, {}));
+    changes_.offer(drawn | std::exchange(overlayChanged_, {}));
 }
 
 void TwipImageWidget::paintEvent(QPaintEvent* event)

@@ -4,15 +4,15 @@
 #include <QImage>
 
 #include "sim/canvas.h"
-#include "winsys/frame_pacer.h"
+#include "winsys/change_hand_over.h"
 #include "winsys/twip_surface.h"
 
 class QPainter;
 
 // A widget that shows an image drawn in twips. Drawing changes only the
-// image and notes the tiles it changed; a hand-over passes their region to
-// the frame pacer, which has the window system repaint it. A paint copies just the rectangles it is asked for; the
-// image holds all the rest.
+// image and notes the tiles it changed; a hand-over passes their region on,
+// to be repainted at once or with the window's next expose. A paint copies
+// just the rectangles it is asked for; the image holds all the rest.
 class TwipImageWidget : public QFrame, public sim::Canvas {
 public:
     enum class HandOver {
@@ -34,7 +34,7 @@ public:
     const QImage& drawing() const { return surface_.image(); }
 
 protected:
-    // Hands what was drawn since the last hand-over to the frame pacer.
+    // Hands what was drawn since the last hand-over to the window system.
     void showChanges();
     // An area (widget coordinates) where paintOver() now draws otherwise; it
     // goes to the screen with the next hand-over, in the same repaint.
@@ -52,7 +52,7 @@ private:
     void markDrawn();
 
     TwipSurface surface_;
-    FramePacer pacer_;
+    ChangeHandOver changes_;
     HandOver handOver_;
     bool showPosted_ = false;
     QRect overlayChanged_;

@@ -4,7 +4,7 @@
 #include <functional>
 
 // The one clock of everything that paces or schedules itself: the held
-// timers, the frame pacer's hand-overs and the news a screen reader hears.
+// timers and the news a screen reader hears.
 // Live windows read the steady clock; tests hand in one they move by hand.
 using UiTime = std::chrono::steady_clock::time_point;
 using UiClock = std::function<UiTime()>;

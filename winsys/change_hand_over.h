@@ -1,14 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
-
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
 
-class QScreen;
 class QWidget;
 class QWindow;
 
@@ -18,18 +14,14 @@ class QWindow;
 // exposed (unmapped, minimised) nothing is handed over and the changes stay
 // marked; they are handed over as the window is exposed again, before Qt
 // shows its backing store, so the first frame shown is exact.
-class FramePacer : public QObject {
+class ChangeHandOver : public QObject {
 public:
-    explicit FramePacer(QWidget& target);
+    explicit ChangeHandOver(QWidget& target);
 
     void offer(const QRegion& changed);
 
     // Times the changes went to the window system as a repaint request.
     int handOvers() const { return handOvers_; }
-
-    // The screen's frame; zero where it reports a rate not to be believed,
-    // which turns the pacing by the frame off.
-    static std::chrono::nanoseconds framePeriod(const QScreen* screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

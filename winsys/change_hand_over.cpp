@@ -1,24 +1,12 @@
-#include "winsys/frame_pacer.h"
-
-#include <cmath>
+#include "winsys/change_hand_over.h"
 
 #include <QEvent>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-namespace {
+ChangeHandOver::ChangeHandOver(QWidget& target) : target_(target) {}
 
-// Rates outside these bounds are not believed: the pacing by the frame is
-// then left off.
-constexpr double kSlowestRefreshHz = 20;
-constexpr double kFastestRefreshHz = 1000;
-
-}  // namespace
-
-FramePacer::FramePacer(QWidget& target) : target_(target) {}
-
-void FramePacer::offer(const QRegion& changed)
+void ChangeHandOver::offer(const QRegion& changed)
 {
     pending_ |= changed;
     if (pending_.isEmpty())
@@ -36,20 +24,12 @@ void FramePacer::offer(const QRegion& changed)
     handOver(Paint::Now);
 }
 
-std::chrono::nanoseconds FramePacer::framePeriod(const QScreen* screen)
-{
-    double hz = screen ? screen->refreshRate() : 0;
-    if (!std::isfinite(hz) || hz < kSlowestRefreshHz || hz > kFastestRefreshHz)
-        return {};
-    return std::chrono::nanoseconds(static_cast<long long>(1e9 / hz));
-}
-
-QWindow* FramePacer::window() const
+QWindow* ChangeHandOver::window() const
 {
     return target_.window()->windowHandle();
 }
 
-bool FramePacer::windowExposed() const
+bool ChangeHandOver::windowExposed() const
 {
     QWindow* w = window();
     return w && w->isExposed();
@@ -57,7 +37,7 @@ bool FramePacer::windowExposed() const
 
 // The window's expose event reaches this filter before the window's own
 // handling, which repaints what is marked and shows the backing store.
-void FramePacer::watchExposure()
+void ChangeHandOver::watchExposure()
 {
     QWindow* w = window();
     if (!w || w == watched_)
@@ -68,7 +48,7 @@ void FramePacer::watchExposure()
     watched_->installEventFilter(this);
 }
 
-bool FramePacer::eventFilter(QObject* watched, QEvent* event)
+bool ChangeHandOver::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watched_ && event->type() == QEvent::Expose && windowExposed() &&
         !pending_.isEmpty() && target_.isVisible())
@@ -80,7 +60,7 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 // them: a repaint posted for later would cost the event loop another turn
 // each frame. On an expose they join what the window's own handling of it
 // paints and shows.
-void FramePacer::handOver(Paint when)
+void ChangeHandOver::handOver(Paint when)
 {
     if (when == Paint::Now)
         target_.repaint(pending_);

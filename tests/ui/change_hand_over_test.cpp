@@ -1,4 +1,4 @@
-#include "winsys/frame_pacer.h"
+#include "winsys/change_hand_over.h"
 
 #include <vector>
 
@@ -41,16 +41,16 @@ protected:
 };
 
 // Stands in for a window system that can unmap the window and map it again.
-class PacerWithExposure : public FramePacer {
+class HandOverWithExposure : public ChangeHandOver {
 public:
-    using FramePacer::FramePacer;
+    using ChangeHandOver::ChangeHandOver;
     bool exposed = true;
 
 protected:
     bool windowExposed() const override { return exposed; }
 };
 
-class FramePacerTest : public ::testing::Test {
+class ChangeHandOverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -65,13 +65,13 @@ protected:
     {
         w.image.setPixel(p, qRgb(255, 255, 255));
         QRect changed(p, QSize(1, 1));
-        pacer.offer(changed);
+        handOver.offer(changed);
         QCoreApplication::processEvents();
         return changed;
     }
 
     ImageWindow w;
-    PacerWithExposure pacer{w};
+    HandOverWithExposure handOver{w};
 };
 
 QImage onScreen(QWidget& w)
@@ -79,47 +79,47 @@ QImage onScreen(QWidget& w)
     return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST_F(FramePacerTest, NothingChangedAsksForNoRepaint)
+TEST_F(ChangeHandOverTest, NothingChangedAsksForNoRepaint)
 {
-    pacer.offer(QRect());
+    handOver.offer(QRect());
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.painted.empty());
-    EXPECT_EQ(pacer.handOvers(), 0);
+    EXPECT_EQ(handOver.handOvers(), 0);
 }
 
 // While unmapped nothing goes out, however long; the changes stay marked
 // and are handed over as the window is exposed again, before the window
 // system shows its copy, so that copy is exact.
-TEST_F(FramePacerTest, WhileUnexposedNothingGoesOutAndTheFirstFrameAfterIsExact)
+TEST_F(ChangeHandOverTest, WhileUnexposedNothingGoesOutAndTheFirstFrameAfterIsExact)
 {
     drawPixelAndOffer({5, 5});
-    int handedOver = pacer.handOvers();
-    pacer.exposed = false;
+    int handedOver = handOver.handOvers();
+    handOver.exposed = false;
     for (int tick = 1; tick <= 50; ++tick)
         drawPixelAndOffer({tick * 3, tick % 90});
-    EXPECT_EQ(pacer.handOvers(), handedOver) << "handed over while unexposed";
+    EXPECT_EQ(handOver.handOvers(), handedOver) << "handed over while unexposed";
     EXPECT_EQ(w.painted.size(), 1u);
 
-    pacer.exposed = true;
+    handOver.exposed = true;
     QExposeEvent expose(QRegion(w.rect()));
     QCoreApplication::sendEvent(w.windowHandle(), &expose);
     QCoreApplication::processEvents();
-    EXPECT_EQ(pacer.handOvers(), handedOver + 1);
+    EXPECT_EQ(handOver.handOvers(), handedOver + 1);
     EXPECT_EQ(onScreen(w), w.image) << "stale pixels in the first frame after the expose";
 }
 
-TEST(FramePacerHidden, ChangesBeforeTheWidgetShowsAreDroppedAndDelayNothingAfter)
+TEST(ChangeHandOverHidden, ChangesBeforeTheWidgetShowsAreDroppedAndDelayNothingAfter)
 {
     ImageWindow w;
-    FramePacer pacer(w);
-    pacer.offer(QRect(5, 5, 1, 1));
-    EXPECT_EQ(pacer.handOvers(), 0);
+    ChangeHandOver handOver(w);
+    handOver.offer(QRect(5, 5, 1, 1));
+    EXPECT_EQ(handOver.handOvers(), 0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
     w.painted.clear();
 
-    pacer.offer(QRect(40, 30, 1, 1));
+    handOver.offer(QRect(40, 30, 1, 1));
     QCoreApplication::processEvents();
     ASSERT_EQ(w.painted.size(), 1u);
     EXPECT_EQ(w.painted[0], QRect(40, 30, 1, 1));
