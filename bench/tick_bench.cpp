@@ -12,13 +12,13 @@ public:
     void line(double, double, double, double, sim::Rgb) override {}
 };
 
-// Fifty bodies on a wide ring that neither merge nor leave during the run:
-// the worst case of the tick's double loop.
-sim::BodyTable fullRing()
+// Bodies in the first slots, on a wide ring, that neither merge nor leave
+// during the run; fifty is the worst case of the tick's double loop.
+sim::BodyTable ring(int bodies)
 {
     sim::BodyTable t;
-    for (int k = sim::kFirstSlot; k <= sim::kLastSlot; ++k) {
-        double angle = k * 2 * 3.14159265 / sim::kLastSlot;
+    for (int k = sim::kFirstSlot; k < sim::kFirstSlot + bodies; ++k) {
+        double angle = k * 2 * 3.14159265 / bodies;
         t.m[k] = 1;
         t.mx[k] = 3800 + 3000 * std::cos(angle);
         t.my[k] = 3800 + 3000 * std::sin(angle);
@@ -26,10 +26,10 @@ sim::BodyTable fullRing()
     return t;
 }
 
-void BM_SweepFiftyBodies(benchmark::State& state)
+void sweepRing(benchmark::State& state, int bodies)
 {
     NullCanvas canvas;
-    sim::BodyTable start = fullRing();
+    sim::BodyTable start = ring(bodies);
     sim::BodyTable t = start;
     int ticks = 0;
     for (auto _ : state) {
@@ -41,6 +41,19 @@ void BM_SweepFiftyBodies(benchmark::State& state)
         benchmark::DoNotOptimize(t);
     }
 }
+
+void BM_SweepFiftyBodies(benchmark::State& state)
+{
+    sweepRing(state, sim::kLastSlot);
+}
 BENCHMARK(BM_SweepFiftyBodies);
+
+// Fewer bodies, as merges and departures leave a sky: 46 is where the
+// 50-body scene of the measurements ends its window, 2 the start-up scene.
+void BM_SweepFewerBodies(benchmark::State& state)
+{
+    sweepRing(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SweepFewerBodies)->Arg(46)->Arg(25)->Arg(2);
 
 }  // namespace

@@ -20,27 +20,31 @@ namespace sim {
 
 namespace {
 
-// The pulls on a body are worked out for a group of slots at a time, two
-// vectors of four doubles; the slots as the pulls see them are padded to
-// whole groups, so the vectorised loop has no scalar tail. Slot 0, the
-// padding and the body's own slot get values that are never used.
+// The pulls on a body are worked out for a group of bodies at a time, two
+// vectors of four doubles, and only for the slots that hold one: each body
+// has a lane, in slot order, and the lanes are padded to whole groups so
+// the vectorised loop has no scalar tail. The body's own lane and the
+// padding get values that are never used.
 constexpr int kGroup = 8;
-constexpr int kPaddedSlots = (kSlotCount + kGroup - 1) / kGroup * kGroup;
-using PaddedSlots = std::array<double, kPaddedSlots>;
+constexpr int kPaddedLanes = (kLastSlot + kGroup - 1) / kGroup * kGroup;
+using PaddedLanes = std::array<double, kPaddedLanes>;
 
-// Where each slot's body is and what it weighs, as the pulls read them, and
-// what one body feels from each slot: the distance, and the steps the body's
-// velocity takes if that slot pulls it. One object, so the compiler sees that
-// what the pulls write never overlaps what they read. It lasts the sweep and
-// follows the table slot by slot as each body's turn ends; an emptied slot
-// may keep a stale copy, unused, since every walk tests the table's mass.
+// Where each body is and what it weighs, as the pulls read them, and what
+// one body feels from each lane: the distance, and the steps the body's
+// velocity takes if that lane's body pulls it. One object, so the compiler
+// sees that what the pulls write never overlaps what they read. It lasts
+// the sweep and follows the table as each body's turn ends: a body that
+// merged or left takes its lane away, and the lanes are laid out again.
 struct Pulls {
-    alignas(32) PaddedSlots x;
-    alignas(32) PaddedSlots y;
-    alignas(32) PaddedSlots m;
-    alignas(32) PaddedSlots r;
-    alignas(32) PaddedSlots dvx;
-    alignas(32) PaddedSlots dvy;
+    alignas(32) PaddedLanes x;
+    alignas(32) PaddedLanes y;
+    alignas(32) PaddedLanes m;
+    alignas(32) PaddedLanes r;
+    alignas(32) PaddedLanes dvx;
+    alignas(32) PaddedLanes dvy;
+    std::array<int, kPaddedLanes> slot;  // whose lane it is
+    std::array<int, kSlotCount> lane;    // each body's lane
+    int lanes;                           // how many hold a body
 };
 
 // Body i's velocity as its pulls are summed, kept out of the table.
@@ -51,29 +55,36 @@ struct RunningSum {
 
 void takeSlot(Pulls& p, const BodyTable& t, int j)
 {
-    p.x[j] = t.mx[j];
-    p.y[j] = t.my[j];
-    p.m[j] = static_cast<double>(t.m[j]);
+    int k = p.lane[j];
+    p.x[k] = t.mx[j];
+    p.y[k] = t.my[j];
+    p.m[k] = static_cast<double>(t.m[j]);
 }
 
-Pulls pullsFor(const BodyTable& t)
+void layOutLanes(Pulls& p, const BodyTable& t)
 {
-    Pulls p;
-    for (int j = 0; j < kSlotCount; ++j)
+    int k = 0;
+    for (int j = kFirstSlot; j <= kLastSlot; ++j) {
+        if (t.m[j] == 0)
+            continue;
+        p.slot[k] = j;
+        p.lane[j] = k;
         takeSlot(p, t, j);
-    for (int j = kSlotCount; j < kPaddedSlots; ++j) {
-        p.x[j] = 0;
-        p.y[j] = 0;
-        p.m[j] = 0;
+        ++k;
     }
-    return p;
+    p.lanes = k;
+    for (; k < kPaddedLanes; ++k) {
+        p.x[k] = 0;
+        p.y[k] = 0;
+        p.m[k] = 0;
+    }
 }
 
 // Every operation, and its order, is the one a single pull takes on its own:
 // packed square roots, divisions, products and differences round each lane
-// exactly as the scalar ones do, so the bits are the same. A slot closer
+// exactly as the scalar ones do, so the bits are the same. A body closer
 // than the merge distance never pulls, it is merged, and it may be at the
-// very point, as the body's own slot always is: dividing by at least the
+// very point, as the body's own lane always is: dividing by at least the
 // merge distance keeps such a lane from dividing by zero and leaves every
 // pull that is used exactly as it was.
 VELTRISA_ALSO_FOR_AVX2
@@ -108,45 +119,57 @@ void absorb(BodyTable& t, int i, int j, const SweepContext& ctx)
         ctx.merged(i, j);
 }
 
+// What body i's turn keeps while it feels the others.
+struct Turn {
+    int slot;
+    int lane;
+    RunningSum v;
+    bool merged = false;  // whether i absorbed a body
+};
+
 // Merging is tested first, so two bodies at one point never take a pull.
 // Only i's velocity changes; j feels i in its own turn. A merge works on the
-// table's velocity, so the running sum is handed to it and taken back.
-void feelSlot(BodyTable& t, int i, int j, const Pulls& p, RunningSum& v, const SweepContext& ctx)
+// table's velocity, so the running sum is handed to it and taken back. Every
+// lane holds a body as the turn begins, and each is felt once, so one that
+// i absorbs is never felt again.
+void feelLane(BodyTable& t, Turn& turn, int k, const Pulls& p, const SweepContext& ctx)
 {
-    if (j == i || t.m[j] == 0)
+    if (k == turn.lane)
         return;
-    if (p.r[j] < kMergeDistance) {
-        t.vx[i] = v.x;
-        t.vy[i] = v.y;
-        absorb(t, i, j, ctx);
-        v = {t.vx[i], t.vy[i]};
+    if (p.r[k] < kMergeDistance) {
+        int i = turn.slot;
+        t.vx[i] = turn.v.x;
+        t.vy[i] = turn.v.y;
+        absorb(t, i, p.slot[k], ctx);
+        turn.v = {t.vx[i], t.vy[i]};
+        turn.merged = true;
     } else {
-        v.x = v.x + p.dvx[j];
-        v.y = v.y + p.dvy[j];
+        turn.v.x = turn.v.x + p.dvx[k];
+        turn.v.y = turn.v.y + p.dvy[k];
     }
 }
 
-// The pulls of a group of slots are worked out in one go, where the divider
+// The pulls of a group of bodies are worked out in one go, where the divider
 // takes four at a time, and then merged or summed one by one in slot order,
 // since each sum is rounded in turn and a merge changes i's velocity between
 // two of them; the processor sums one group while it divides for the next.
 // This is sound because nothing a later group's pulls read changes in an
 // earlier group's merges: positions move only in advance, and a merge
-// changes the masses of i and of the slot absorbed, nothing else. The sums
+// changes the masses of i and of the body absorbed, nothing else. The sums
 // stay out of the table, where each would wait for the last one's store.
-void feelOthers(BodyTable& t, int i, Pulls& p, const SweepContext& ctx)
+// Tells whether i absorbed a body.
+bool feelOthers(BodyTable& t, int i, Pulls& p, const SweepContext& ctx)
 {
-    double xi = t.mx[i];
-    double yi = t.my[i];
-    RunningSum v{t.vx[i], t.vy[i]};
-    for (int first = 0; first < kPaddedSlots; first += kGroup) {
-        computePulls(p, first, xi, yi, ctx.G);
-        int end = std::min(first + kGroup, kLastSlot + 1);
-        for (int j = std::max(first, kFirstSlot); j < end; ++j)
-            feelSlot(t, i, j, p, v, ctx);
+    Turn turn{i, p.lane[i], {t.vx[i], t.vy[i]}};
+    for (int first = 0; first < p.lanes; first += kGroup) {
+        computePulls(p, first, t.mx[i], t.my[i], ctx.G);
+        int end = std::min(first + kGroup, p.lanes);
+        for (int k = first; k < end; ++k)
+            feelLane(t, turn, k, p, ctx);
     }
-    t.vx[i] = v.x;
-    t.vy[i] = v.y;
+    t.vx[i] = turn.v.x;
+    t.vy[i] = turn.v.y;
+    return turn.merged;
 }
 
 // An edge itself still counts as inside.
@@ -174,16 +197,22 @@ void advance(BodyTable& t, int i, const SweepContext& ctx)
 }  // namespace
 
 // A turn changes the table only in slot i and in the slots i absorbs, which
-// are empty from then on, so taking slot i again keeps the pulls' copy true.
+// are empty from then on. Taking slot i again keeps the pulls' copy true;
+// after a merge or a body leaving, the lanes are laid out again for the
+// bodies that are left.
 void sweepBodies(BodyTable& t, const SweepContext& ctx)
 {
-    Pulls p = pullsFor(t);
+    Pulls p;
+    layOutLanes(p, t);
     for (int i = kFirstSlot; i <= kLastSlot; ++i) {
         if (t.m[i] == 0)
             continue;
-        feelOthers(t, i, p, ctx);
+        bool merged = feelOthers(t, i, p, ctx);
         advance(t, i, ctx);
-        takeSlot(p, t, i);
+        if (merged || t.m[i] == 0)
+            layOutLanes(p, t);
+        else
+            takeSlot(p, t, i);
     }
 }
 
