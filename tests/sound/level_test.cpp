@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -10,6 +11,7 @@
 
 #include "sim/body_sweep.h"
 #include "sim/start_scene.h"
+#include "sound/ducker.h"
 #include "sound/peak_limiter.h"
 #include "sound_probe.h"
 
@@ -281,6 +283,30 @@ TEST(Ducking, EachAnnouncementLowersTheSoundToASixthForASecondAndAHalf)
     EXPECT_NEAR(low / before, 1.0 / 6, 0.02);
     EXPECT_NEAR(back / before, 1, 0.02);
     EXPECT_LE(largestStep(ducked), largestStep(renderTicks(synth, sky, 50)) * 1.05f);
+}
+
+// Each glide is a straight line: down to a sixth in 80 ms, held there
+// until a second and a half after the announcement, back up in 300 ms.
+TEST(Ducking, GlidesDownIn80MillisecondsAndBackUpIn300AfterTheHold)
+{
+    struct Moment {
+        double seconds;
+        float gain;
+    };
+    const Moment moments[] = {
+        {0.04, 1 - 5.0f / 12},    {0.08, 1.0f / 6}, {1.49, 1.0f / 6},
+        {1.65, 0.5f + 1.0f / 12}, {1.8, 1},         {3, 1},
+    };
+    sound::Ducker ducker(kRate);
+    ducker.duck(0);
+    std::uint64_t now = 0;
+    for (const Moment& m : moments) {
+        const auto until = static_cast<std::uint64_t>(m.seconds * kRate);
+        float gain = 1;
+        for (; now <= until; ++now)
+            gain = ducker.next(now);
+        EXPECT_NEAR(gain, m.gain, 0.01) << m.seconds << " s after the announcement";
+    }
 }
 
 TEST(Ducking, ANewAnnouncementHoldsTheSoundDownLonger)
